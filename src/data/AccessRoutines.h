@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+class Database;
+class FlexGrid;
+class QComboBox;
+class QListWidget;
+
+// The shared routines every screen uses to read the database. Statement
+// texts are those of the screens; values pasted into them go through
+// SqlText / SqlNumber first.
+//
+// OpenRecordset, CountRecords and LookupValue swallow failures and give
+// empty results; the others throw DbError to the calling handler.
+
+// The rows of a statement; an unopened set when the database refuses it.
+ResultSet OpenRecordset(Database& db, const QString& sql);
+
+// Number of rows of `table` meeting `condition`; 0 when the statement fails.
+int CountRecords(Database& db, const QString& table, const QString& condition);
+
+// First column of the first row of "Select field from table where condition";
+// a null value when there is no row or the statement fails.
+QVariant LookupValue(Database& db, const QString& table, const QString& field, const QString& condition);
+// The same, as text: empty for no row or a null value.
+QString LookupText(Database& db, const QString& table, const QString& field, const QString& condition);
+
+// Highest value of `column` plus one, rounded to a whole number; 1 for no rows.
+qint64 NextId(Database& db, const QString& table, const QString& column);
+qint64 NextIdWhere(Database& db, const QString& table, const QString& column, const QString& condition);
+
+// Sum of the first column of the statement's rows (null and non-numeric
+// values count as 0), rounded to cents and written "0.00".
+QString SumColumn(Database& db, const QString& sql);
+
+// Fills a list or drop-down box with one item per row: the first column, or
+// with `twoColumns` the first column, six blanks and the second. An optional
+// single-blank first item. The first item is selected; no rows leave it empty.
+void FillList(Database& db, const QString& sql, QComboBox* list, bool twoColumns, bool leadingBlank = false);
+void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColumns, bool leadingBlank = false);
+
+// Lays a statement's result out in a grid: row 0 the bold column names (and
+// "S.NO" over the serial numbers of column 0), columns 1500 twips wide,
+// one row per result row, null shown as 0, yes/no as True/False.
+void FillGrid(Database& db, const QString& sql, FlexGrid& grid);
+
+// The first `columns` values (at most 10) of the first row; every other slot,
+// and every null value, holds one blank.
+using ValueArray = std::array<QVariant, 10>;
+ValueArray ReadRowToArray(Database& db, const QString& sql, int columns);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct Message {
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgAnswer defaultButton = MsgAnswer::Ok;
+};
+
+// Modal message boxes; tests replace them with a recorder that answers.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MsgAnswer show(const Message& message) = 0;
+};
+
+// File and folder choosers; an empty text means the user cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFile(const QString& caption, const QString& folder, const QString& filter,
+                             const QString& proposedName) = 0;
+    virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+};
+
+// "Today" of the computer.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+};
+
+class PasswordStore;
+
+// What every screen is handed: the shared connection, the program folder,
+// the user-facing services and the few values the whole program shares.
+class AppContext {
+public:
+    AppContext(QString programFolder, std::unique_ptr<MessageBoxes> messages, std::unique_ptr<FileDialogs> dialogs,
+               std::unique_ptr<Clock> clock);
+    ~AppContext();
+
+    Database db;
+    QString programFolder;
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<FileDialogs> dialogs;
+    std::unique_ptr<Clock> clock;
+    PasswordStore* passwords = nullptr;   // owned by the shell
+
+    int dayOffset = 0;                     // days added to today for the working date
+    std::array<int, 13> monthDays{};       // largest day of each month, 1..12
+
+    QString databaseFolder() const;        // <program folder>/Database
+    QString databasePath() const;          // .../Database/VezirAziv.accdb
+    QDate workingDate() const { return clock->today().addDays(dayOffset); }
+
+    MsgAnswer msg(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
+                  MsgAnswer defaultButton = MsgAnswer::Ok);
+
+    // Runs a handler's work; a failure is shown as a message with its
+    // description instead of ending the program. Returns false on failure.
+    bool guarded(const std::function<void()>& work, const QString& title = QStringLiteral("Error"));
+};
+
+// The real services of the running program.
+std::unique_ptr<MessageBoxes> MakeDesktopMessageBoxes();
+std::unique_ptr<FileDialogs> MakeDesktopFileDialogs();
+std::unique_ptr<Clock> MakeSystemClock();

@@ -1,0 +1,166 @@
+#include "Database.h"
+
+#include "DbError.h"
+#include "SqlDialect.h"
+#include "SqlFunctions.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+
+QString describe(const QSqlError& e)
+{
+    QString text = e.driverText();
+    const QString db = e.databaseText();
+    if (!db.isEmpty() && db != text)
+        text = text.isEmpty() ? db : text + QStringLiteral(": ") + db;
+    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+}
+
+// Dates travel as 'YYYY-MM-DD' and yes/no as -1/0, whatever the caller hands in.
+QVariant toStorage(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? -1 : 0;
+    default:
+        return v;
+    }
+}
+
+void bindAll(QSqlQuery& q, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, toStorage(params[i]));
+}
+
+} // namespace
+
+// Each instance has a connection of its own name, so tests can hold several.
+Database::Database() : connectionName_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Database::~Database()
+{
+    close();
+    if (QSqlDatabase::contains(connectionName_)) {
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+bool Database::open(const QString& path)
+{
+    close();
+    path_ = path;
+    lastError_.clear();
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        lastError_ = QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+        return false;
+    }
+    if (!QSqlDatabase::contains(connectionName_))
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    else
+        db_ = QSqlDatabase::database(connectionName_, false);
+    db_.setDatabaseName(info.absoluteFilePath());
+    if (!db_.open()) {
+        lastError_ = describe(db_.lastError());
+        return false;
+    }
+    QString why;
+    if (!RegisterSqlFunctions(db_.driver()->handle(), &why)) {
+        lastError_ = why;
+        db_.close();
+        return false;
+    }
+    // A file that is not a database opens fine and fails on first use.
+    QSqlQuery probe(db_);
+    if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+        lastError_ = describe(probe.lastError());
+        probe = QSqlQuery();
+        db_.close();
+        return false;
+    }
+    return true;
+}
+
+void Database::close()
+{
+    if (db_.isValid() && db_.isOpen())
+        db_.close();
+}
+
+bool Database::reopen()
+{
+    return open(path_);
+}
+
+bool Database::isOpen() const
+{
+    return db_.isValid() && db_.isOpen();
+}
+
+void Database::requireOpen(const QString& sql) const
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("The database is not open."), sql);
+}
+
+void Database::exec(const QString& sql)
+{
+    requireOpen(sql);
+    QSqlQuery q(db_);
+    if (!q.exec(TranslateSql(sql)))
+        throw DbError(describe(q.lastError()), sql);
+}
+
+ResultSet Database::select(const QString& sql)
+{
+    requireOpen(sql);
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(TranslateSql(sql)))
+        throw DbError(describe(q.lastError()), sql);
+    ResultSet rs = ResultSet::read(q);
+    if (q.lastError().isValid())
+        throw DbError(describe(q.lastError()), sql);
+    return rs;
+}
+
+qint64 Database::execBound(const QString& sqliteSql, const QVariantList& params)
+{
+    requireOpen(sqliteSql);
+    QSqlQuery q(db_);
+    if (!q.prepare(sqliteSql))
+        throw DbError(describe(q.lastError()), sqliteSql);
+    bindAll(q, params);
+    if (!q.exec())
+        throw DbError(describe(q.lastError()), sqliteSql);
+    return q.lastInsertId().toLongLong();
+}
+
+ResultSet Database::selectBound(const QString& sqliteSql, const QVariantList& params)
+{
+    requireOpen(sqliteSql);
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(sqliteSql))
+        throw DbError(describe(q.lastError()), sqliteSql);
+    bindAll(q, params);
+    if (!q.exec())
+        throw DbError(describe(q.lastError()), sqliteSql);
+    return ResultSet::read(q);
+}
+

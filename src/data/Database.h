@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The one shared connection of the program. Every statement passes through
+// TranslateSql on its way in, so screens keep their statement texts as written.
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing database file (never creates one). On failure returns
+    // false and leaves a readable description in lastError().
+    bool open(const QString& path);
+    void close();
+    bool reopen();
+    bool isOpen() const;
+    QString path() const { return path_; }
+    QString lastError() const { return lastError_; }
+
+    // Runs a statement that returns no rows. Throws DbError on failure.
+    void exec(const QString& sql);
+    // Runs a statement and reads all of its rows. Throws DbError on failure.
+    ResultSet select(const QString& sql);
+    // Runs a statement with positional parameters (already in SQLite's dialect).
+    // Returns the rowid of an inserted row.
+    qint64 execBound(const QString& sqliteSql, const QVariantList& params);
+    ResultSet selectBound(const QString& sqliteSql, const QVariantList& params);
+
+    QSqlDatabase& qt() { return db_; }
+
+private:
+    void requireOpen(const QString& sql) const;
+
+    QString connectionName_;
+    QString path_;
+    QString lastError_;
+    QSqlDatabase db_;
+};

@@ -1,0 +1,207 @@
+#include "FlexGrid.h"
+
+#include "Twips.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QHeaderView>
+#include <QPalette>
+
+namespace {
+constexpr int kDefaultColWidthTwips = 960;
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int r = index.row(), c = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return cells_[at(r, c)];
+    case Qt::FontRole:
+        if (bold_[at(r, c)]) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (r < fixedRows_ || c < fixedCols_)
+            return QBrush(QPalette().color(QPalette::Button));
+        return {};
+    case Qt::TextAlignmentRole:
+        if (c < int(colAlign_.size()) && colAlign_[c])
+            return int(colAlign_[c] | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+void FlexGridModel::resize(int rows, int cols)
+{
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    if (rows == rows_ && cols == cols_)
+        return;
+    std::vector<QString> cells(size_t(rows) * cols);
+    std::vector<char> bold(cells.size(), 0);
+    for (int r = 0; r < std::min(rows, rows_); ++r)
+        for (int c = 0; c < std::min(cols, cols_); ++c) {
+            cells[size_t(r) * cols + c] = std::move(cells_[at(r, c)]);
+            bold[size_t(r) * cols + c] = bold_[at(r, c)];
+        }
+    beginResetModel();
+    rows_ = rows;
+    cols_ = cols;
+    cells_ = std::move(cells);
+    bold_ = std::move(bold);
+    endResetModel();
+}
+
+void FlexGridModel::setAll(int rows, int cols, std::vector<QString>&& cells, int boldRow)
+{
+    beginResetModel();
+    rows_ = rows;
+    cols_ = cols;
+    cells_ = std::move(cells);
+    cells_.resize(size_t(rows) * cols);
+    bold_.assign(cells_.size(), 0);
+    if (boldRow >= 0 && boldRow < rows)
+        std::fill_n(bold_.begin() + ptrdiff_t(boldRow) * cols, cols, 1);
+    endResetModel();
+}
+
+void FlexGridModel::clearTexts()
+{
+    for (auto& s : cells_)
+        s.clear();
+    if (rows_ && cols_)
+        emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+QString FlexGridModel::text(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return {};
+    return cells_[at(row, col)];
+}
+
+void FlexGridModel::setText(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return;
+    cells_[at(row, col)] = text;
+    emit dataChanged(index(row, col), index(row, col));
+}
+
+bool FlexGridModel::bold(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return false;
+    return bold_[at(row, col)] != 0;
+}
+
+void FlexGridModel::setBold(int row, int col, bool on)
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return;
+    bold_[at(row, col)] = on ? 1 : 0;
+    emit dataChanged(index(row, col), index(row, col));
+}
+
+void FlexGridModel::setColumnAlignment(int col, Qt::Alignment a)
+{
+    if (col < 0)
+        return;
+    if (col >= int(colAlign_.size()))
+        colAlign_.resize(col + 1);
+    colAlign_[col] = a;
+    if (rows_ && col < cols_)
+        emit dataChanged(index(0, col), index(rows_ - 1, col));
+}
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridModel(this))
+{
+    setModel(model_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setMinimumSectionSize(0);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { emit currentCellChanged(i.row(), i.column()); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < cols(); ++c)
+            applyWidth(c);
+    });
+    setContent(2, 2, {}, -1);
+}
+
+void FlexGrid::setRows(int rows)
+{
+    model_->resize(rows, cols());
+}
+
+void FlexGrid::setCols(int cols)
+{
+    model_->resize(rows(), cols);
+}
+
+int FlexGrid::colWidth(int col) const
+{
+    if (col < 0 || col >= int(widths_.size()))
+        return kDefaultColWidthTwips;
+    return widths_[col];
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0)
+        return;
+    if (col >= int(widths_.size()))
+        widths_.resize(col + 1, kDefaultColWidthTwips);
+    widths_[col] = std::max(twips, 0);
+    applyWidth(col);
+}
+
+void FlexGrid::applyWidth(int col)
+{
+    if (col >= cols())
+        return;
+    const int twips = colWidth(col);
+    setColumnHidden(col, twips == 0);
+    if (twips > 0)
+        setColumnWidth(col, TwipsToPixels(twips, this));
+}
+
+int FlexGrid::row() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : 0;
+}
+
+int FlexGrid::col() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 0 || row >= rows())
+        return;
+    setCurrentIndex(model_->index(row, std::max(col(), 0)));
+}
+
+void FlexGrid::setContent(int rows, int cols, std::vector<QString>&& cells, int boldRow)
+{
+    model_->setAll(rows, cols, std::move(cells), boldRow);
+}

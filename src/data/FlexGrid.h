@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
+
+// A grid of text cells addressed by row and column, row 0 and column 0 being
+// the fixed heading row and column, as every grid of the program uses them.
+// Column widths are kept in twips; a width of 0 hides the column.
+class FlexGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void resize(int rows, int cols);
+    void setAll(int rows, int cols, std::vector<QString>&& cells, int boldRow);
+    void clearTexts();
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    bool bold(int row, int col) const;
+    void setBold(int row, int col, bool on);
+    void setColumnAlignment(int col, Qt::Alignment a);
+    void setFixed(int rows, int cols) { fixedRows_ = rows; fixedCols_ = cols; }
+
+private:
+    size_t at(int r, int c) const { return size_t(r) * cols_ + c; }
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    std::vector<QString> cells_;
+    std::vector<char> bold_;
+    std::vector<Qt::Alignment> colAlign_;
+};
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int rows() const { return model_->rowCount(); }
+    int cols() const { return model_->columnCount(); }
+    void setRows(int rows);
+    void setCols(int cols);
+
+    QString textMatrix(int row, int col) const { return model_->text(row, col); }
+    void setTextMatrix(int row, int col, const QString& text) { model_->setText(row, col, text); }
+    bool cellBold(int row, int col) const { return model_->bold(row, col); }
+    void setCellBold(int row, int col, bool on) { model_->setBold(row, col, on); }
+
+    int colWidth(int col) const;   // twips
+    void setColWidth(int col, int twips);
+    void setColAlignment(int col, Qt::Alignment alignment) { model_->setColumnAlignment(col, alignment); }
+
+    int row() const;               // current row, 0 when none
+    void setRow(int row);
+    int col() const;
+
+    void clearTexts() { model_->clearTexts(); }   // empties every cell, keeps the size
+    // Replaces the whole content in one pass; row `boldRow` (or none, -1) in bold.
+    void setContent(int rows, int cols, std::vector<QString>&& cells, int boldRow = 0);
+
+signals:
+    void cellDoubleClicked(int row, int col);
+    void currentCellChanged(int row, int col);
+
+private:
+    void applyWidth(int col);
+
+    FlexGridModel* model_;
+    std::vector<int> widths_;      // twips per column
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// How stored values become text: one place for the grid, the lists, the
+// statements' format() and the reports.
+
+// A stored date ('YYYY-MM-DD', optionally with a time) or a date value; an
+// invalid date when the value is none.
+QDate DateFromValue(const QVariant& value);
+
+// format(value, pattern) of the statements and the reports' formats:
+// date patterns of d, M (or m), y and literal characters ("dd-MM-yyyy",
+// "dd/MM/yyyy", "dd-MMM-yyyy"), number patterns of 0, #, ',' and '.'
+// ("0", "0.00", "#,##0"). A null value gives null; a value the pattern does
+// not fit comes back as its plain text.
+QVariant FormatValue(const QVariant& value, const QString& pattern);
+
+// A value as the grids and lists show it: numbers without needless
+// decimals, yes/no as True/False, null as an empty text.
+QString DisplayText(const QVariant& value, bool isYesNo = false);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Dates are shown and typed as day, month and year of the solar calendar
+// whose year begins on 21 March. The three numbers are stored unchanged in
+// ordinary date values (day 19, month 9, year 1405 is kept as 19 September
+// 1405) and never converted back.
+
+// Largest day of each month, indexed by month 1 to 12; entry 0 is 0.
+std::array<int, 13> InitMonthDays();
+
+// Gregorian year, month and day to solar year, month and day, in place.
+// A month outside 1 to 12 keeps its month and day; only the year changes.
+void GregorianToSolar(int& year, int& month, int& day);
+
+// Solar day, month and year texts (slots 0, 1, 2) of a calendar date, without
+// leading zeros. Year 0 is taken as 2000, any other year below 1000 gets 1900
+// added (two-digit years). An invalid date gives three empty texts.
+std::array<QString, 3> ConvertToSolar(int year, int month, int day);
+std::array<QString, 3> ConvertToSolar(const QDate& date);
+
+// The stored date of one set of date fields: day and month are the numeric
+// values of their texts, the year is the year text's number as it stands.
+// No value when the numbers do not make a date of the ordinary calendar or the
+// year is not a whole number from 1 to 9999.
+std::optional<QDate> FieldsToDate(const QString& day, const QString& month, const QString& year);
+
+// Day, month and year texts of a date listed as "dd-MM-yyyy", leading zeros
+// kept; three empty texts for a text shorter than five characters.
+std::array<QString, 3> TextToFields(const QString& ddMMyyyy);
+
+// A date as it is written inside SQL conditions: "#M/D/YYYY#".
+QString SqlDate(const QDate& date);

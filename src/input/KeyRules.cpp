@@ -1,0 +1,255 @@
+#include "KeyRules.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+int DigitsOnlyKey(int keyAscii)
+{
+    if (keyAscii == 8 || keyAscii == 13 || (keyAscii >= '0' && keyAscii <= '9'))
+        return keyAscii;
+    return 0;
+}
+
+int DecimalKey(int keyAscii)
+{
+    return keyAscii == '.' ? keyAscii : DigitsOnlyKey(keyAscii);
+}
+
+namespace {
+
+constexpr int enterCode = 13;
+constexpr int spaceCode = 32;
+
+// The character code a key types, or -1 for keys that type nothing. Some
+// platforms give Tab and Delete a control character as text; they still
+// navigate and edit, so they are never filtered.
+int typedCode(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return enterCode;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return -1;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    return text.isEmpty() ? -1 : text.at(0).unicode();
+}
+
+// Focus that moves because a menu popped up or the user switched windows is
+// not the field being entered or left.
+bool isFieldFocusChange(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+// All rules of one field live in one filter, so that their order does not
+// depend on the order they were attached in.
+class FieldRules final : public QObject {
+public:
+    explicit FieldRules(QWidget* field) : QObject(field), field_(field)
+    {
+        field->installEventFilter(this);
+    }
+
+    static FieldRules* of(QWidget* field)
+    {
+        for (QObject* child : field->children()) {
+            if (auto* rules = dynamic_cast<FieldRules*>(child))
+                return rules;
+        }
+        return new FieldRules(field);
+    }
+
+    std::function<int(int)> filter;
+    bool swallowAll = false;
+    std::function<void()> onEnter;
+    std::function<void()> onClickKey;  // Enter or Space on a button
+    QLineEdit* selectAllOnFocus = nullptr;
+    QLineEdit* lockedField = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != field_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            return swallowsInput(static_cast<QInputMethodEvent*>(event)->commitString());
+        case QEvent::FocusIn:
+            focusIn(static_cast<QFocusEvent*>(event)->reason());
+            break;
+        case QEvent::FocusOut:
+            focusOut(static_cast<QFocusEvent*>(event)->reason());
+            break;
+        case QEvent::MouseButtonRelease:
+            mouseReleased();
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (lockedField)
+                lockedField->setReadOnly(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool keyPress(const QKeyEvent* key)
+    {
+        const int typed = typedCode(key);
+        if (typed < 0)
+            return false;
+        const int code = filter ? filter(typed) : typed;
+        // Copies: the action may close the screen and with it this filter.
+        if (code == enterCode && onEnter) {
+            const auto action = onEnter;
+            action();
+            return true;
+        }
+        if ((code == enterCode || code == spaceCode) && onClickKey) {
+            const auto action = onClickKey;
+            action();
+            return true;
+        }
+        return code == 0 || swallowAll;
+    }
+
+    // Text composed by an input method is typing too.
+    bool swallowsInput(const QString& committed) const
+    {
+        if (committed.isEmpty())
+            return false;
+        if (swallowAll)
+            return true;
+        if (!filter)
+            return false;
+        for (const QChar c : committed) {
+            if (filter(c.unicode()) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    void focusIn(Qt::FocusReason reason)
+    {
+        if (!selectAllOnFocus || !isFieldFocusChange(reason))
+            return;
+        selectAllOnFocus->selectAll();
+        // The click that gave the focus places the cursor and drops the
+        // selection; select again when it is released.
+        selectAfterClick_ = reason == Qt::MouseFocusReason;
+    }
+
+    void mouseReleased()
+    {
+        if (!selectAfterClick_)
+            return;
+        selectAfterClick_ = false;
+        // A drag that selected part of the text is left alone.
+        if (selectAllOnFocus && !selectAllOnFocus->hasSelectedText())
+            selectAllOnFocus->selectAll();
+    }
+
+    void focusOut(Qt::FocusReason reason)
+    {
+        selectAfterClick_ = false;
+        if (lockedField && isFieldFocusChange(reason))
+            lockedField->setReadOnly(true);
+    }
+
+    QWidget* field_;
+    bool selectAfterClick_ = false;
+};
+
+}  // namespace
+
+namespace KeyRule {
+
+void digitsOnly(QLineEdit* field)
+{
+    if (field)
+        FieldRules::of(field)->filter = DigitsOnlyKey;
+}
+
+void decimal(QLineEdit* field)
+{
+    if (field)
+        FieldRules::of(field)->filter = DecimalKey;
+}
+
+void noTyping(QWidget* field)
+{
+    if (field)
+        FieldRules::of(field)->swallowAll = true;
+}
+
+void enterToNext(QWidget* field)
+{
+    if (!field)
+        return;
+    // The Tab key itself, so the focus follows the window's own tab order.
+    FieldRules::of(field)->onEnter = [field] {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &tab);
+    };
+}
+
+void enterToControl(QWidget* field, QWidget* target)
+{
+    if (!field)
+        return;
+    FieldRules::of(field)->onEnter = [target = QPointer<QWidget>(target)] {
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+    };
+}
+
+void enterActs(QWidget* field, std::function<void()> action)
+{
+    if (field)
+        FieldRules::of(field)->onEnter = std::move(action);
+}
+
+void buttonKeys(QAbstractButton* button)
+{
+    if (button)
+        FieldRules::of(button)->onClickKey = [button] { button->click(); };
+}
+
+void selectAllOnFocus(QLineEdit* field)
+{
+    if (field)
+        FieldRules::of(field)->selectAllOnFocus = field;
+}
+
+void lockedKeyField(QLineEdit* field)
+{
+    if (!field)
+        return;
+    field->setReadOnly(true);
+    FieldRules::of(field)->lockedField = field;
+}
+
+}  // namespace KeyRule

@@ -1,0 +1,282 @@
+#include "KeyRules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+TEST(KeyFilters, LetThroughOnlyTheirCodes)
+{
+    std::set<int> digits{8, 13};
+    for (int c = '0'; c <= '9'; ++c)
+        digits.insert(c);
+    std::set<int> decimal = digits;
+    decimal.insert('.');
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(DigitsOnlyKey(code), digits.count(code) ? code : 0) << code;
+        EXPECT_EQ(DecimalKey(code), decimal.count(code) ? code : 0) << code;
+    }
+}
+
+// A shown, active window with a column of controls in tab order, so that
+// focus really moves.
+class KeyRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        for (QLineEdit*& edit : edits) {
+            edit = new QLineEdit(window.get());
+            layout->addWidget(edit);
+        }
+        button = new QPushButton("Save", window.get());
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+    }
+
+    void show()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), w);
+    }
+
+    std::unique_ptr<QWidget> window;
+    std::array<QLineEdit*, 3> edits{};
+    QPushButton* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(KeyRulesTest, DigitsOnlyKeepsDigitsAndEditingKeys)
+{
+    QLineEdit* field = edits[0];
+    KeyRule::digitsOnly(field);
+    show();
+    focus(field);
+
+    QTest::keyClicks(field, "12a-3 .");
+    EXPECT_EQ(field->text(), "123");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "12");
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "2");
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edits[1]);
+}
+
+TEST_F(KeyRulesTest, FilteredFieldSwallowsClipboardShortcuts)
+{
+    QLineEdit* field = edits[0];
+    KeyRule::digitsOnly(field);
+    show();
+    field->setText("45");
+    focus(field);
+    QApplication::clipboard()->setText("99");
+
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "45");
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "45");
+}
+
+TEST_F(KeyRulesTest, DecimalKeepsFullStops)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"7.5", "7.5"}, {"7,5", "75"}, {"1.2.3", "1.2.3"}, {"-4e2", "42"}};
+    QLineEdit* field = edits[0];
+    KeyRule::decimal(field);
+    show();
+    focus(field);
+    for (const auto& [typed, kept] : cases) {
+        field->clear();
+        QTest::keyClicks(field, typed);
+        EXPECT_EQ(field->text(), kept) << typed;
+    }
+}
+
+// A field may carry a filter and an Enter rule; the order of attaching must
+// not matter.
+TEST_F(KeyRulesTest, FilterAndEnterRuleWorkInEitherOrder)
+{
+    KeyRule::digitsOnly(edits[0]);
+    KeyRule::enterToControl(edits[0], button);
+    KeyRule::enterToControl(edits[1], button);
+    KeyRule::digitsOnly(edits[1]);
+    show();
+    for (QLineEdit* field : {edits[0], edits[1]}) {
+        focus(field);
+        QTest::keyClicks(field, "4x2");
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), "42");
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+    EXPECT_EQ(clicks, 0) << "Enter to a button only moves the focus";
+}
+
+TEST_F(KeyRulesTest, EnterToNextFollowsTabOrder)
+{
+    edits[1]->setEnabled(false);
+    KeyRule::enterToNext(edits[0]);
+    show();
+    focus(edits[0]);
+    QTest::keyClicks(edits[0], "ab");
+    QTest::keyClick(edits[0], Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), edits[2]);
+    EXPECT_EQ(edits[0]->text(), "ab");
+}
+
+TEST_F(KeyRulesTest, EnterActsRunsTheActionInsteadOfEnter)
+{
+    int actions = 0;
+    int returns = 0;
+    QObject::connect(edits[0], &QLineEdit::returnPressed, [&] { ++returns; });
+    KeyRule::enterActs(edits[0], [&] { ++actions; });
+    show();
+    focus(edits[0]);
+    QTest::keyClicks(edits[0], "R-7 x");
+    QTest::keyClick(edits[0], Qt::Key_Return);
+    EXPECT_EQ(edits[0]->text(), "R-7 x");
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(QApplication::focusWidget(), edits[0]);
+}
+
+TEST_F(KeyRulesTest, NoTypingComboStillChoosesFromItsList)
+{
+    auto* combo = new QComboBox(window.get());
+    combo->addItems({"Apple", "Banana", "Cherry"});
+    window->layout()->addWidget(combo);
+    KeyRule::noTyping(combo);
+    show();
+    focus(combo);
+
+    QTest::keyClicks(combo, "bc");
+    EXPECT_EQ(combo->currentText(), "Apple");
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), "Banana");
+
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect cherry = list->visualRect(combo->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cherry.center());
+    EXPECT_EQ(combo->currentText(), "Cherry");
+}
+
+TEST_F(KeyRulesTest, NoTypingEditableComboKeepsItsText)
+{
+    auto* combo = new QComboBox(window.get());
+    combo->setEditable(true);
+    combo->addItems({"Apple", "Banana"});
+    window->layout()->addWidget(combo);
+    KeyRule::enterToNext(combo);
+    KeyRule::noTyping(combo);
+    show();
+    focus(combo);
+
+    QTest::keyClicks(QApplication::focusWidget(), "xyz");
+    EXPECT_EQ(combo->currentText(), "Apple");
+    EXPECT_EQ(combo->count(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), edits[0]) << "Enter moves on, wrapping round the tab order";
+    EXPECT_EQ(combo->count(), 2);
+}
+
+TEST_F(KeyRulesTest, ButtonKeysClickOnEnterAndSpaceOnly)
+{
+    auto* plain = new QPushButton("Delete", window.get());
+    window->layout()->addWidget(plain);
+    int plainClicks = 0;
+    QObject::connect(plain, &QPushButton::clicked, [&] { ++plainClicks; });
+    KeyRule::buttonKeys(button);
+    show();
+
+    focus(button);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(button, Qt::Key_Enter);
+    EXPECT_EQ(clicks, 3);
+    QTest::keyClicks(button, "a1");
+    EXPECT_EQ(clicks, 3);
+
+    focus(plain);
+    QTest::keyClick(plain, Qt::Key_Return);
+    EXPECT_EQ(plainClicks, 0);
+}
+
+TEST_F(KeyRulesTest, SelectAllOnFocusLetsTypingReplaceTheText)
+{
+    QLineEdit* field = edits[1];
+    KeyRule::selectAllOnFocus(field);
+    KeyRule::enterToControl(edits[2], field);
+    field->setText("1250");
+    show();
+
+    focus(edits[0]);
+    QTest::keyClick(edits[0], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), "1250");
+    QTest::keyClick(field, Qt::Key_7);
+    EXPECT_EQ(field->text(), "7");
+
+    // Focus given by a mouse click or by another rule selects all as well.
+    focus(edits[0]);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), "7");
+
+    field->setText("88");
+    focus(edits[2]);
+    QTest::keyClick(edits[2], Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_3);
+    EXPECT_EQ(field->text(), "3");
+}
+
+TEST_F(KeyRulesTest, LockedKeyFieldOpensOnDoubleClickUntilLeft)
+{
+    QLineEdit* field = edits[0];
+    field->setText("12");
+    KeyRule::lockedKeyField(field);
+    EXPECT_TRUE(field->isReadOnly());
+    show();
+
+    focus(field);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, "5");
+    EXPECT_EQ(field->text(), "12");
+
+    QTest::mouseDClick(field, Qt::LeftButton);
+    EXPECT_FALSE(field->isReadOnly());
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, "5");
+    EXPECT_EQ(field->text(), "125");
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), edits[1]);
+    EXPECT_TRUE(field->isReadOnly());
+}
+
+}  // namespace
