@@ -168,7 +168,10 @@ void FlexGrid::setColWidth(int col, int twips)
         return;
     if (col >= int(widths_.size()))
         widths_.resize(col + 1, kDefaultColWidthTwips);
-    widths_[col] = std::max(twips, 0);
+    twips = std::max(twips, 0);
+    if (widths_[col] == twips)
+        return;   // the model reset already applied it
+    widths_[col] = twips;
     applyWidth(col);
 }
 

@@ -30,11 +30,24 @@ void resultText(sqlite3_context* ctx, const QString& s)
 
 void formatFn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    const QVariant value = fromSqlite(argv[0]);
-    if (value.isNull()) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
+    // Dates in grids: straight from the stored bytes, without Qt types.
+    if (argc > 1 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const std::string_view pattern(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
+                                       size_t(sqlite3_value_bytes(argv[1])));
+        if (IsDatePattern(pattern)) {
+            std::string out;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+            if (FormatDateText(text, size_t(sqlite3_value_bytes(argv[0])), pattern, out)) {
+                sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+                return;
+            }
+        }
+    }
+    const QVariant value = fromSqlite(argv[0]);
     const QString pattern = argc > 1 ? fromSqlite(argv[1]).toString() : QString();
     resultText(ctx, FormatValue(value, pattern).toString());
 }

@@ -1,18 +1,20 @@
 #include "ValueFormat.h"
 
-#include <QRegularExpression>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 const char* const kMonthNames[] = {"January", "February", "March", "April", "May", "June", "July",
                                    "August", "September", "October", "November", "December"};
 
-bool isDatePattern(const QString& p)
+bool isDatePattern(std::string_view p)
 {
-    for (QChar c : p) {
-        const QChar l = c.toLower();
-        if (l == u'd' || l == u'm' || l == u'y')
+    for (char c : p) {
+        const char l = char(std::tolower(static_cast<unsigned char>(c)));
+        if (l == 'd' || l == 'm' || l == 'y')
             return true;
     }
     return false;
@@ -28,34 +30,76 @@ bool isNumberPattern(const QString& p)
     return true;
 }
 
-QString formatDate(const QDate& d, const QString& pattern)
+void appendPadded(std::string& out, int value, int width)
 {
-    QString out;
-    const int n = int(pattern.size());
-    for (int i = 0; i < n;) {
-        const QChar c = pattern[i];
-        const QChar l = c.toLower();
-        int run = 1;
-        while (i + run < n && pattern[i + run].toLower() == l)
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%0*d", width, value);
+    out.append(buf, size_t(std::max(n, 0)));
+}
+
+// The pattern's letters d, M (or m) and y, in runs; everything else literal.
+// Built on plain bytes: format() runs once per row of a grid.
+void formatDate(int year, int month, int day, std::string_view pattern, std::string& out)
+{
+    const size_t n = pattern.size();
+    for (size_t i = 0; i < n;) {
+        const char c = pattern[i];
+        const char l = char(std::tolower(static_cast<unsigned char>(c)));
+        size_t run = 1;
+        while (i + run < n && std::tolower(static_cast<unsigned char>(pattern[i + run])) == l)
             ++run;
-        if (l == u'd') {
-            out += run >= 2 ? QString::asprintf("%02d", d.day()) : QString::number(d.day());
-        } else if (l == u'm') {
-            const QString name = QString::fromLatin1(kMonthNames[d.month() - 1]);
+        if (l == 'd') {
+            appendPadded(out, day, run >= 2 ? 2 : 1);
+        } else if (l == 'm') {
+            const std::string_view name = kMonthNames[month - 1];
             if (run >= 4)
                 out += name;
             else if (run == 3)
-                out += name.left(3);
+                out += name.substr(0, 3);
             else
-                out += run == 2 ? QString::asprintf("%02d", d.month()) : QString::number(d.month());
-        } else if (l == u'y') {
-            out += run >= 3 ? QString::asprintf("%04d", d.year()) : QString::asprintf("%02d", d.year() % 100);
+                appendPadded(out, month, run == 2 ? 2 : 1);
+        } else if (l == 'y') {
+            if (run >= 3)
+                appendPadded(out, year, 4);
+            else
+                appendPadded(out, year % 100, 2);
         } else {
-            out += QString(run, c);
+            out.append(run, c);
         }
         i += run;
     }
-    return out;
+}
+
+// "Y-M-D", optionally followed by a time, with leading blanks allowed.
+template <typename Char>
+bool parseYmd(const Char* s, size_t n, int& year, int& month, int& day)
+{
+    int parts[3] = {0, 0, 0};
+    int part = 0, digits = 0;
+    size_t i = 0;
+    while (i < n && s[i] == Char(' '))
+        ++i;
+    for (; i < n && part < 3; ++i) {
+        const auto c = s[i];
+        if (c >= Char('0') && c <= Char('9')) {
+            parts[part] = parts[part] * 10 + int(c - Char('0'));
+            if (++digits > 4)
+                return false;
+        } else if (c == Char('-') && part < 2 && digits > 0) {
+            ++part;
+            digits = 0;
+        } else {
+            break;
+        }
+    }
+    if (part != 2 || digits == 0 || digits > 2)
+        return false;
+    if (!QDate::isValid(parts[0], parts[1], parts[2]))
+        return false;
+    year = parts[0];
+    month = parts[1];
+    day = parts[2];
+    return true;
 }
 
 QString formatNumber(double v, const QString& pattern)
@@ -91,11 +135,25 @@ QDate DateFromValue(const QVariant& value)
     default:
         break;
     }
-    static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{1,4})-(\d{1,2})-(\d{1,2}))"));
-    const auto m = re.match(value.toString());
-    if (!m.hasMatch())
+    const QString text = value.toString();
+    int y = 0, m = 0, d = 0;
+    if (!parseYmd(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()), y, m, d))
         return {};
-    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return QDate(y, m, d);
+}
+
+bool IsDatePattern(std::string_view pattern)
+{
+    return isDatePattern(pattern);
+}
+
+bool FormatDateText(const char* text, size_t length, std::string_view pattern, std::string& out)
+{
+    int y = 0, m = 0, d = 0;
+    if (!parseYmd(text, length, y, m, d))
+        return false;
+    formatDate(y, m, d, pattern, out);
+    return true;
 }
 
 QVariant FormatValue(const QVariant& value, const QString& pattern)
@@ -107,9 +165,15 @@ QVariant FormatValue(const QVariant& value, const QString& pattern)
         const double v = value.toDouble(&ok);
         return ok ? formatNumber(v, pattern) : value.toString();
     }
-    if (isDatePattern(pattern)) {
+    const QByteArray bytes = pattern.toUtf8();
+    const std::string_view p(bytes.constData(), size_t(bytes.size()));
+    if (isDatePattern(p)) {
         const QDate d = DateFromValue(value);
-        return d.isValid() ? formatDate(d, pattern) : value.toString();
+        if (!d.isValid())
+            return value.toString();
+        std::string out;
+        formatDate(d.year(), d.month(), d.day(), p, out);
+        return QString::fromStdString(out);
     }
     return value.toString();
 }
@@ -127,6 +191,8 @@ QString DisplayText(const QVariant& value, bool isYesNo)
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));   // the common case, and far cheaper
         return QString::number(d, 'g', 15);
     }
     case QMetaType::QByteArray:

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <string>
+#include <string_view>
 
 // How stored values become text: one place for the grid, the lists, the
 // statements' format() and the reports.
@@ -10,6 +12,11 @@
 // A stored date ('YYYY-MM-DD', optionally with a time) or a date value; an
 // invalid date when the value is none.
 QDate DateFromValue(const QVariant& value);
+
+// The same for a stored date text in UTF-8, appended to `out`; false when the
+// text is no date. The statements' format() calls this once per row.
+bool FormatDateText(const char* text, size_t length, std::string_view pattern, std::string& out);
+bool IsDatePattern(std::string_view pattern);
 
 // format(value, pattern) of the statements and the reports' formats:
 // date patterns of d, M (or m), y and literal characters ("dd-MM-yyyy",

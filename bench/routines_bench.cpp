@@ -1,0 +1,166 @@
+// Median times of the access routines against bare SQLite on the same rows.
+//   routines_bench [--db=PATH] [benchmark flags]
+// The building is generated (about a minute) into PATH when that file does not
+// exist yet, or into a temporary folder without --db.
+#include "AccessRoutines.h"
+#include "BuildingGenerator.h"
+#include "Database.h"
+#include "FlexGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct Fixture {
+    Database db;
+    sqlite3* bare = nullptr;
+    FlexGrid grid;
+    int renters = 3000;
+};
+Fixture* g_fixture = nullptr;   // set up once in main(); benchmarks only read it
+
+int renterFor(std::int64_t i)
+{
+    return 1 + int((i * 7919) % g_fixture->renters);
+}
+
+QString ledgerSql(int rid)
+{
+    return "Select TrID,Format(TrDate,'dd-MM-yyyy') as Dated,Mont,LID,LName,Details,Due as Rent,Rec ,Loc,TrType  from "
+           "QRentalAcc where RID=" + QString::number(rid) + " order by TrID Desc";
+}
+
+// Steps a statement to the end, reading every column as text, as a grid would.
+void bareRun(const std::string& sql)
+{
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(g_fixture->bare, sql.c_str(), -1, &s, nullptr);
+    const int cols = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < cols; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+    sqlite3_finalize(s);
+}
+
+void BM_FillGrid_Ledger(benchmark::State& st)
+{
+    std::int64_t i = 0;
+    for (auto _ : st)
+        FillGrid(g_fixture->db, ledgerSql(renterFor(i++)), g_fixture->grid);
+}
+
+void BM_Bare_Ledger(benchmark::State& st)
+{
+    std::int64_t i = 0;
+    for (auto _ : st)
+        bareRun("Select TrID,strftime('%d-%m-%Y',TrDate) as Dated,Mont,LID,LName,Details,Due as Rent,Rec ,Loc,TrType "
+                " from QRentalAcc where RID=" + std::to_string(renterFor(i++)) + " order by TrID Desc");
+}
+
+void BM_SumColumn_Balance(benchmark::State& st)
+{
+    std::int64_t i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            SumColumn(g_fixture->db, "Select Sum(Due)-Sum(Rec) from MonthRec where RID=" + QString::number(renterFor(i++))));
+}
+
+void BM_Bare_Balance(benchmark::State& st)
+{
+    std::int64_t i = 0;
+    for (auto _ : st)
+        bareRun("Select Sum(Due)-Sum(Rec) from MonthRec where RID=" + std::to_string(renterFor(i++)));
+}
+
+void BM_NextId_TrID(benchmark::State& st)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(NextId(g_fixture->db, "MonthRec", "TrID"));
+}
+
+void BM_Bare_NextId(benchmark::State& st)
+{
+    for (auto _ : st)
+        bareRun("select max(TrID) from MonthRec");
+}
+
+void BM_CountRecords_Renter(benchmark::State& st)
+{
+    std::int64_t i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(CountRecords(g_fixture->db, "MonthRec", "RID=" + QString::number(renterFor(i++))));
+}
+
+void BM_Bare_CountRenter(benchmark::State& st)
+{
+    std::int64_t i = 0;
+    for (auto _ : st)
+        bareRun("Select count(*) from MonthRec where RID=" + std::to_string(renterFor(i++)));
+}
+
+void registerAll()
+{
+    const auto reg = [](const char* name, void (*fn)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(15)
+            ->ReportAggregatesOnly(true);
+    };
+    reg("FillGrid/renter ledger", BM_FillGrid_Ledger);
+    reg("bare/renter ledger", BM_Bare_Ledger);
+    reg("SumColumn/renter balance", BM_SumColumn_Balance);
+    reg("bare/renter balance", BM_Bare_Balance);
+    reg("NextId/MonthRec.TrID", BM_NextId_TrID);
+    reg("bare/max TrID", BM_Bare_NextId);
+    reg("CountRecords/renter rows", BM_CountRecords_Renter);
+    reg("bare/count renter rows", BM_Bare_CountRenter);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::string path;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--db=", 5) == 0)
+            path = argv[i] + 5;
+        else
+            rest.push_back(argv[i]);
+    }
+    QTemporaryDir tmp;
+    if (path.empty())
+        path = tmp.filePath("VezirAziv.accdb").toStdString();
+    if (!QFile::exists(QString::fromStdString(path))) {
+        std::cerr << "Generating ten years of a 300-room building...\n";
+        GenerateBuilding(TENORA_DELIVERED_DB, path, BuildingSize{});
+    }
+
+    auto fixture = std::make_unique<Fixture>();
+    g_fixture = fixture.get();
+    if (!fixture->db.open(QString::fromStdString(path))) {
+        std::cerr << fixture->db.lastError().toStdString() << "\n";
+        return 1;
+    }
+    sqlite3_open_v2(path.c_str(), &fixture->bare, SQLITE_OPEN_READONLY, nullptr);
+
+    int n = int(rest.size());
+    benchmark::Initialize(&n, rest.data());
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sqlite3_close(fixture->bare);
+    return 0;
+}
