@@ -137,9 +137,11 @@ CREATE INDEX Locations_TID      ON Locations (TID);
 
 -- Saved queries.
 
+-- Real locations only: the lists of vacant rooms never offer the sentinel.
 CREATE VIEW QAllLocations AS
 SELECT L.LID, L.LName, L.Monthly, L.RID, L.TID, L.Yearly
-FROM Locations AS L;
+FROM Locations AS L
+WHERE L.LID > 0;
 
 -- Vacant locations and locations of a deleted type keep their row, with an
 -- empty renter or type name.

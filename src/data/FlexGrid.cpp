@@ -175,6 +175,15 @@ void FlexGrid::setColWidth(int col, int twips)
     applyWidth(col);
 }
 
+void FlexGrid::setColWidths(std::initializer_list<int> twips, std::initializer_list<int> leftAligned)
+{
+    int col = 0;
+    for (int w : twips)
+        setColWidth(col++, w);
+    for (int c : leftAligned)
+        setColAlignment(c, Qt::AlignLeft);
+}
+
 void FlexGrid::applyWidth(int col)
 {
     if (col >= cols())
@@ -189,6 +198,12 @@ int FlexGrid::row() const
 {
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.row() : 0;
+}
+
+int FlexGrid::dataRow() const
+{
+    const int r = row();
+    return r >= 1 && r < rows() ? r : 0;
 }
 
 int FlexGrid::col() const

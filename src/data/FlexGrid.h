@@ -56,8 +56,12 @@ public:
     int colWidth(int col) const;   // twips
     void setColWidth(int col, int twips);
     void setColAlignment(int col, Qt::Alignment alignment) { model_->setColumnAlignment(col, alignment); }
+    // The widths of columns 0, 1, 2... in twips, and the columns aligned left;
+    // screens set them again after every fill.
+    void setColWidths(std::initializer_list<int> twips, std::initializer_list<int> leftAligned = {});
 
     int row() const;               // current row, 0 when none
+    int dataRow() const;           // the current row when it holds data, else 0
     void setRow(int row);
     int col() const;
 
