@@ -1,0 +1,49 @@
+#include "LayoutKit.h"
+#include "Layouts.h"
+
+using namespace layoutkit;
+
+// One renter's ledger: charges and receipts with the balance.
+std::unique_ptr<ReportLayout> layouts::AccDetail()
+{
+    auto layout =
+        std::make_unique<ReportLayout>(QStringLiteral("AccDetail"), QStringLiteral("Customer Account Details"), 10119);
+    ReportSection& header = AddReportHeader(
+        *layout, {.family = Family::Ledger, .mono = {108, 36, 1695, 1440}, .textX = 1980, .date = {5940, 1944, 0, 240}});
+    AddLedgerTitle(header, QStringLiteral("RENTER ACCOUNT DETAILS"));
+    AddCaptionLine(header, QStringLiteral("Label11"), {0, 1944});
+    AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
+
+    const FontSpec headings = ArialNarrow(9, true);
+    AddPageHeader(*layout, Family::Ledger,
+                  {{"Date", 36, 1100},
+                   {"Ref #", 1260, 560},
+                   {"Detail", 1872, 3200},
+                   {"Month", 5148, 1180},
+                   {"Location", 6372, 1440},
+                   {"Amount Due", 7965, 891, TextAlign::Right},
+                   {"Received", 9144, 936, TextAlign::Right}},
+                  headings);
+    // Stored order: Mont is bound last although it prints left of LName.
+    AddDetail(*layout,
+              {{"TrDate", 0, 1150, TextAlign::Left, "dd-MM-yyyy"},
+               {"TrID", 1188, 600, TextAlign::Center},
+               {"Details", 1836, 3270},
+               {"LName", 6372, 1440},
+               {"Due", 7857, 999, TextAlign::Right, "0.00"},
+               {"Rec", 8964, 1116, TextAlign::Right, "0.00"},
+               {"Mont", 5148, 1188}},
+              ArialNarrow(8.25), false, 280);
+    AddPageFooter(*layout);
+
+    ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 985, QPoint(5580, 72));
+    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {7848, 72, 1008, 260}, headings,
+                     TextAlign::Right, QStringLiteral("0.00")));
+    footer.add(Total(QStringLiteral("fnRec"), QStringLiteral("Rec"), TotalKind::Sum, {8892, 72, 1188, 260}, headings,
+                     TextAlign::Right, QStringLiteral("0.00")));
+    footer.add(Label(QStringLiteral("lblBalance"), QStringLiteral("Balance:"), {5580, 540, 1100, 260}, Arial(9, true),
+                     TextAlign::Left, kDarkBlue));
+    footer.add(Label(QStringLiteral("Label12"), QStringLiteral("0"), {7920, 540, 936, 260}, Arial(9, true),
+                     TextAlign::Right));
+    return layout;
+}

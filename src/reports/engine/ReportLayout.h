@@ -1,0 +1,136 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class AppContext;
+class ReportPreview;
+
+// A banded report: named sections holding named controls, all measured in
+// twips from the top-left corner of their section.
+
+enum class ControlKind { Label, Field, Total, Picture, Line, Rectangle, RoundRectangle };
+enum class TextAlign { Left, Center, Right };
+enum class TotalKind { Sum, Count };
+
+enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+struct FontSpec {
+    QString family = QStringLiteral("Liberation Sans");
+    double pointSize = 8.25;
+    bool bold = false;
+};
+
+// The faces the layouts name, matched by their metric twins.
+FontSpec Arial(double points, bool bold = false);
+FontSpec ArialNarrow(double points, bool bold = false);
+FontSpec TimesNewRoman(double points, bool bold = false);
+
+struct ReportControl {
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    QRect rect;                  // twips within the section
+    QString caption;             // labels; "%D" becomes the long date when printed
+    QString column;              // field and total boxes
+    TotalKind total = TotalKind::Sum;
+    QString format;              // "dd-MM-yyyy", "0.00", "0", "#,##0" or empty
+    TextAlign align = TextAlign::Left;
+    bool grows = false;          // extends downward to show long text
+    FontSpec font;
+    QColor foreColor = Qt::black;
+    QColor backColor;            // invalid: transparent
+    int lineWidth = 15;          // twips, lines and shape borders
+    QImage picture;              // picture controls; empty until loaded
+
+    bool isText() const
+    {
+        return kind == ControlKind::Label || kind == ControlKind::Field || kind == ControlKind::Total;
+    }
+};
+
+class ReportSection {
+public:
+    ReportSection(QString name, SectionKind kind, int height) : name_(std::move(name)), kind_(kind), height_(height) {}
+
+    const QString& name() const { return name_; }
+    SectionKind kind() const { return kind_; }
+    int height() const { return height_; }
+
+    // Controls in stored order.
+    const std::vector<std::unique_ptr<ReportControl>>& controls() const { return controls_; }
+    ReportControl* control(const QString& name) const;   // case ignored; null when absent
+    ReportControl& add(ReportControl control);
+
+private:
+    QString name_;
+    SectionKind kind_;
+    int height_;
+    std::vector<std::unique_ptr<ReportControl>> controls_;
+};
+
+// The rows a layout prints: either one result, each row a detail, or a
+// parent result whose rows head groups of child rows.
+struct ReportGroup {
+    int parentRow = -1;
+    std::vector<int> rows;   // rows of the detail result, in print order
+};
+
+class ReportData {
+public:
+    ReportData();
+    static ReportData flat(ResultSet rows);
+    // Children are matched to parents on `key`; parents keep their order and
+    // each group its children's order. Children without a parent are left out.
+    static ReportData grouped(ResultSet parents, ResultSet children, const QString& key);
+
+    const ResultSet& rows() const { return *rows_; }
+    const ResultSet* parents() const { return parents_.get(); }
+    const std::vector<ReportGroup>& groups() const { return groups_; }
+    bool isGrouped() const { return parents_ != nullptr; }
+
+private:
+    std::shared_ptr<const ResultSet> rows_;
+    std::shared_ptr<const ResultSet> parents_;
+    std::vector<ReportGroup> groups_;
+};
+
+class ReportLayout {
+public:
+    ReportLayout(QString name, QString previewTitle, int bodyWidth);
+    ~ReportLayout();
+    ReportLayout(const ReportLayout&) = delete;
+    ReportLayout& operator=(const ReportLayout&) = delete;
+
+    const QString& name() const { return name_; }
+    const QString& previewTitle() const { return previewTitle_; }
+    int bodyWidth() const { return bodyWidth_; }
+
+    ReportSection& addSection(const QString& name, SectionKind kind, int height);
+    ReportSection* section(const QString& name) const;   // case ignored
+    ReportSection* section(SectionKind kind) const;
+    ReportControl* control(const QString& section, const QString& control) const;
+
+    // Sets a label's caption; false when the section or label is not there.
+    bool setCaption(const QString& section, const QString& control, const QString& caption);
+
+    const ReportData& data() const { return data_; }
+    void setData(ReportData data) { data_ = std::move(data); }
+
+    // The layout's one preview window, made on first use.
+    ReportPreview& preview(AppContext& app);
+    ReportPreview* existingPreview() const { return preview_.get(); }
+
+private:
+    QString name_;
+    QString previewTitle_;
+    int bodyWidth_;
+    std::vector<std::unique_ptr<ReportSection>> sections_;
+    ReportData data_;
+    std::unique_ptr<ReportPreview> preview_;
+};

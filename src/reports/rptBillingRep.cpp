@@ -1,0 +1,54 @@
+#include "LayoutKit.h"
+#include "Layouts.h"
+
+using namespace layoutkit;
+
+// The computed electricity bills of the chosen room/shop, renter and dates.
+// Its query ends with "Due as Total, Rec", so the last two boxes and both
+// totals fill.
+std::unique_ptr<ReportLayout> layouts::rptBillingRep()
+{
+    auto layout =
+        std::make_unique<ReportLayout>(QStringLiteral("rptBillingRep"), QStringLiteral("Billing Report"), 10119);
+    ReportSection& header = AddReportHeader(
+        *layout, {.family = Family::Ledger, .mono = {108, 36, 1695, 1440}, .textX = 1980, .date = {5940, 1944, 0, 240}});
+    AddLedgerTitle(header, QStringLiteral("BILLING REPORT"));
+    AddCaptionLine(header, QStringLiteral("Label11"), {0, 1944});
+    AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
+
+    const FontSpec headings = ArialNarrow(9, true);
+    AddPageHeader(*layout, Family::Ledger,
+                  {{"TrID", 0, 600},
+                   {"Date", 648, 1000},
+                   {"Renter Name", 1764, 1400},
+                   {"Room Name", 3204, 1500},
+                   {"Month", 4752, 700},
+                   {"Prev Reading", 5472, 1008, TextAlign::Right},
+                   {"Present", 6732, 576, TextAlign::Right},
+                   {"Units", 7344, 684, TextAlign::Right},
+                   {"Amount Due", 8145, 855, TextAlign::Right},
+                   {"Received", 9216, 864, TextAlign::Right}},
+                  headings);
+    AddDetail(*layout,
+              {{"TrID", 0, 600, TextAlign::Center},
+               {"TrDate", 648, 1008, TextAlign::Left, "dd-MM-yyyy"},
+               {"RID", 1692, 390},
+               {"RName", 2160, 1008},
+               {"LID", 3204, 390},
+               {"LName", 3672, 1044},
+               {"Mont", 4752, 828},
+               {"PrevReading", 5616, 864, TextAlign::Right, "0"},
+               {"NewReading", 6552, 756, TextAlign::Right, "0"},
+               {"Units", 7452, 576, TextAlign::Right, "0"},
+               {"Total", 8208, 792, TextAlign::Right, "0.00"},
+               {"Rec", 9180, 900, TextAlign::Right, "0.00"}},
+              ArialNarrow(8.25), false, 280);
+    AddPageFooter(*layout);
+
+    ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 420, QPoint(5580, 72));
+    footer.add(Total(QStringLiteral("fnTotal"), QStringLiteral("Total"), TotalKind::Sum, {7956, 72, 1044, 260},
+                     headings, TextAlign::Right, QStringLiteral("0.00")));
+    footer.add(Total(QStringLiteral("fnRec"), QStringLiteral("Rec"), TotalKind::Sum, {9036, 72, 1044, 260}, headings,
+                     TextAlign::Right, QStringLiteral("0.00")));
+    return layout;
+}

@@ -1,0 +1,36 @@
+#include "LayoutKit.h"
+#include "Layouts.h"
+
+using namespace layoutkit;
+
+// Every room/shop with its type, its renter and its rents.
+std::unique_ptr<ReportLayout> layouts::rptRooms()
+{
+    auto layout = std::make_unique<ReportLayout>(QStringLiteral("rptRooms"), QStringLiteral("Rooms Report"), 9570);
+    ReportSection& header = AddReportHeader(*layout, {.family = Family::List});
+    AddListTitle(header, layout->bodyWidth(), QStringLiteral("Rooms Report"), {3960, 1404}, TextAlign::Center);
+
+    AddPageHeader(*layout, Family::List,
+                  {{"ID", 0, 576, TextAlign::Center},
+                   {"Room/Shop", 612, 1656},
+                   {"Type", 2304, 1404},
+                   {"RID", 3744, 684},
+                   {"Renter Name", 4464, 2484},
+                   {"Monthly", 7341, 759, TextAlign::Right},
+                   {"Yearly", 8388, 1008, TextAlign::Right}});
+    AddDetail(*layout,
+              {{"LID", 36, 504, TextAlign::Center},
+               {"LName", 612, 1656},
+               {"TypeName", 2304, 1404},
+               {"RID", 3744, 684, TextAlign::Left, {}, true},
+               {"RName", 4464, 2484},
+               {"Monthly", 6984, 1116, TextAlign::Right},
+               {"Yearly", 8172, 1224, TextAlign::Right}},
+              Arial(8.25), true);
+    AddPageFooter(*layout);
+    ReportSection& footer = AddReportFooter(*layout, Family::List, 420);
+    footer.add(Label(QStringLiteral("lblTotal"), QStringLiteral("TOTAL:"), {0, 72, 1200, 260}, Arial(8.25, true)));
+    footer.add(Total(QStringLiteral("fnCount"), {}, TotalKind::Count, {1332, 72, 1000, 260}, Arial(8.25, true),
+                     TextAlign::Left));
+    return layout;
+}

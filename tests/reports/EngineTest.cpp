@@ -1,0 +1,98 @@
+// Page breaking, growing boxes and PDF output of the renderer.
+#include "ReportFixture.h"
+#include "engine/ReportRenderer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <set>
+
+TEST_F(ReportTest, ManyRowsBreakIntoPagesWithHeadingsOnEachAndTotalsOnceAtTheEnd)
+{
+    t.exec("delete from MonthRec");
+    t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<500) "
+           "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
+           "select i, 1, 1, '1405-01-01', '1-1405', 'Row ' || i, 10.25, 1, 1, 'Rent' from n");
+    ReportLayout& layout = reports.layout("rptRentRep");
+    ASSERT_TRUE(FillReport(t.app(), layout,
+                           "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  "
+                           "where TrID=TRID  order by TrID "));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rent.pdf");
+    PageModel model;
+    ASSERT_TRUE(RenderReportToPdf(layout, path, RenderOptions{t.clock().day}, DefaultPageLayout(), &model));
+
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    ASSERT_GE(model.pages, 5);
+    for (int page = 1; page <= model.pages; ++page) {
+        int headings = 0, titles = 0, rows = 0;
+        for (const PrintedText& p : model.onPage(page)) {
+            headings += p.section == "Section2" && p.text == "Amount Due";
+            titles += p.text == "RENT REPORT";
+            rows += p.section == "Section1" && p.control == "txtDetails";
+        }
+        EXPECT_EQ(headings, 1) << "page " << page;
+        EXPECT_EQ(titles, page == 1 ? 1 : 0) << "page " << page;
+        EXPECT_GT(rows, 0) << "page " << page;
+    }
+
+    // Every row once, in order; the totals once, on the last page, below the last row.
+    std::vector<QString> details;
+    for (const PrintedText& p : model.inSection("Section1"))
+        if (p.control == "txtDetails")
+            details.push_back(p.text);
+    ASSERT_EQ(details.size(), 500u);
+    EXPECT_EQ(details.front(), "Row 1");
+    EXPECT_EQ(details.back(), "Row 500");
+    const auto totals = model.withText("5125.00");
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].section, "Section5");
+    EXPECT_EQ(totals[0].page, model.pages);
+    EXPECT_GT(totals[0].box.y(), LineOf(model, "Section1", "Row 500").front().box.y());
+    EXPECT_EQ(model.withText("500.00").size(), 1u);
+}
+
+TEST_F(ReportTest, LongTextInAGrowingBoxWrapsAndPushesTheNextRowDown)
+{
+    const QString longText = QString("Replaced the main water pipe of the second floor and the tank valve ").repeated(3);
+    t.exec("update Expenses set Details='" + longText + "' where SNO=1");
+    ReportLayout& layout = reports.layout("rptExp");
+    ASSERT_TRUE(ShowReport(t.app(), layout,
+                           "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount "
+                           "from Expenses where sno=sno  order by SNO"));
+    const PageModel& model = shown("rptExp");
+    const auto first = LineOf(model, "Section1", longText);
+    const auto second = LineOf(model, "Section1", "Paint");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const int rowHeight = layout.section("Section1")->height();
+    EXPECT_GT(second.front().box.y() - first.front().box.y(), 2 * rowHeight);
+    // The box itself grows to hold the wrapped lines.
+    for (const PrintedText& p : first)
+        if (p.control == "txtDetails")
+            EXPECT_GT(p.box.height(), 2 * 240);
+}
+
+TEST_F(ReportTest, EveryLayoutRendersToPdfFromTheDevelopmentPath)
+{
+    // The layouts exist once per registry and come back the same.
+    EXPECT_EQ(&reports.layout("rptInv"), &reports.layout("RPTINV"));
+    EXPECT_THROW(reports.layout("rptNothing"), std::invalid_argument);
+
+    QTemporaryDir dir;
+    for (const QString& name : ReportRegistry::layoutNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ReportLayout& layout = reports.layout(name);
+        if (name == "rptRenters")
+            ASSERT_TRUE(FillRentersReport(t.app(), reports));
+        PageModel model;
+        ASSERT_TRUE(RenderReportToPdf(layout, dir.filePath(name + ".pdf"), RenderOptions{t.clock().day},
+                                      DefaultPageLayout(), &model));
+        EXPECT_EQ(model.pages, 1);
+        EXPECT_EQ(layout.existingPreview(), nullptr);
+    }
+    EXPECT_FALSE(RenderReportToPdf(reports.layout("rptInv"), dir.filePath("no/such/folder/x.pdf"),
+                                   RenderOptions{t.clock().day}, DefaultPageLayout()));
+}

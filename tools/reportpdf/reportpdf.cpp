@@ -1,0 +1,130 @@
+// Development tool: fills one report layout from a database and a query (by
+// default the query its screen opens it with) and writes the PDF, so that
+// every layout can be looked at without its screen.
+#include "AppContext.h"
+#include "DE1.h"
+#include "ReportRegistry.h"
+#include "ShowReport.h"
+#include "engine/ReportRenderer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// The queries the screens open the layouts with, unfiltered where a screen
+// would narrow them to one renter or person.
+const std::map<QString, QString>& openerQueries()
+{
+    static const std::map<QString, QString> queries = {
+        {"rptrooms", "Select LID,LName,TypeName,RID,RName,Monthly,Yearly from QRoomsMain  order by TID,LID"},
+        {"accdetail", "Select TrDate,TrID,Details,LName,Due ,Rec,Mont  from QRentalAcc order by TrID"},
+        {"rptebilling",
+         "Select TrDate ,TrID,Mont,PrevReading,NewReading,Units,KWPrice,Due FROM QRentalAcc  Where Loc=0 order by TrID "},
+        {"rptexp", "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount from "
+                   "Expenses where sno=sno  order by SNO"},
+        {"rptinv", "Select PID,PName,Contact,Address,FromDate,ToDate,Amount from Investors where act=-1 order by PID"},
+        {"rptperson", "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"},
+        {"rptpersonalacc", "Select Dat, Details,AmtDue,AmtPaid,Balance from PersonalAcc order by Dat,SNO"},
+        {"rptrentrep", "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  where "
+                       "TrID=TRID  order by TrID "},
+        {"rptbillingrep", "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, NewReading, Units, Due as "
+                          "Total, Rec FROM QRentalAcc  where Loc=0  order by TrID "},
+        {"rptaccsummary", "Select SNO,HName,Details,AmountDue,Amountin,AmountOut from HSummary order by SNO"},
+        {"rptrenterbal", "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance where "
+                         "RID=RID  order by RID"},
+    };
+    return queries;
+}
+
+class ConsoleMessages : public MessageBoxes {
+public:
+    MsgAnswer show(const Message& m) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+        return m.defaultButton;
+    }
+};
+
+class NoDialogs : public FileDialogs {
+public:
+    QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Writes a PDF of one report layout."));
+    args.addHelpOption();
+    args.addPositionalArgument(QStringLiteral("database"), QStringLiteral("the database file"));
+    args.addPositionalArgument(QStringLiteral("layout"), ReportRegistry::layoutNames().join(u' '));
+    args.addPositionalArgument(QStringLiteral("output"), QStringLiteral("the PDF to write"));
+    args.addOption({QStringLiteral("query"), QStringLiteral("the query that fills the layout"), QStringLiteral("sql")});
+    args.addOption({QStringLiteral("label"), QStringLiteral("sets a label's caption"),
+                    QStringLiteral("Section.Control=Text")});
+    args.process(qapp);
+    const QStringList pos = args.positionalArguments();
+    if (pos.size() != 3)
+        args.showHelp(2);
+
+    // The monogram is looked for in the folder that holds the database.
+    const QFileInfo dbFile(pos[0]);
+    QDir programFolder = dbFile.absoluteDir();
+    programFolder.cdUp();
+    AppContext app(programFolder.absolutePath(), std::make_unique<ConsoleMessages>(), std::make_unique<NoDialogs>(),
+                   MakeSystemClock());
+    if (!app.db.open(dbFile.absoluteFilePath())) {
+        std::fprintf(stderr, "%s\n", qPrintable(app.db.lastError()));
+        return 1;
+    }
+    ReportRegistry reports(app);
+    ReportLayout* layout = nullptr;
+    try {
+        layout = &reports.layout(pos[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    bool filled = false;
+    if (layout->name() == QStringLiteral("rptRenters") && !args.isSet(QStringLiteral("query"))) {
+        filled = FillRentersReport(app, reports);
+    } else {
+        SetReportHeader(app, *layout);
+        const auto it = openerQueries().find(layout->name().toLower());
+        const QString sql = args.isSet(QStringLiteral("query")) ? args.value(QStringLiteral("query"))
+                            : it != openerQueries().end() ? it->second
+                                                          : QString();
+        filled = FillReport(app, *layout, sql);
+    }
+    if (!filled)
+        return 1;
+    for (const QString& label : args.values(QStringLiteral("label"))) {
+        const int dot = int(label.indexOf(u'.'));
+        const int eq = int(label.indexOf(u'='));
+        if (dot < 0 || eq < dot || !layout->setCaption(label.left(dot), label.mid(dot + 1, eq - dot - 1), label.mid(eq + 1)))
+            std::fprintf(stderr, "no label %s\n", qPrintable(label));
+    }
+    const qint64 filledMs = timer.elapsed();
+    PageModel model;
+    if (!RenderReportToPdf(*layout, pos[2], RenderOptions{app.clock->today()}, DefaultPageLayout(), &model)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pos[2]));
+        return 1;
+    }
+    std::fprintf(stderr, "%s: %d rows, %d pages; query %lld ms, total %lld ms\n", qPrintable(layout->name()),
+                 layout->data().rows().rowCount(), model.pages, filledMs, timer.elapsed());
+    return 0;
+}
