@@ -144,7 +144,7 @@ FROM Locations AS L
 WHERE L.LID > 0;
 
 -- Vacant locations and locations of a deleted type keep their row, with an
--- empty renter or type name.
+-- empty renter or type name; the sentinel is no room and never prints.
 CREATE VIEW QRoomsMain AS
 SELECT L.LID, L.LName, L.TID,
        COALESCE(T.TypeName, '') AS TypeName,
@@ -153,7 +153,8 @@ SELECT L.LID, L.LName, L.TID,
        L.Monthly, L.Yearly
 FROM Locations AS L
 LEFT JOIN Types AS T ON T.TID = L.TID
-LEFT JOIN Residents AS R ON R.RID = L.RID AND L.RID <> 0;
+LEFT JOIN Residents AS R ON R.RID = L.RID AND L.RID <> 0
+WHERE L.LID > 0;
 
 -- One row per real type (the sentinel type and location left out), vacant and
 -- occupied counts; a type without locations gets zeros.

@@ -171,7 +171,7 @@ TEST(OpenRecordset, ReturnsAnUnopenedSetOnFailure)
     const ResultSet bad = OpenRecordset(t.db(), "select * from Nowhere");
     EXPECT_FALSE(bad.isOpen());
     EXPECT_EQ(bad.rowCount(), 0);
-    const ResultSet good = OpenRecordset(t.db(), "select * from QRoomsMain where LID=0");
+    const ResultSet good = OpenRecordset(t.db(), "select * from Locations where LID=0");
     EXPECT_TRUE(good.isOpen());
     EXPECT_EQ(good.value(0, "LName").toString(), "No Location");
 }

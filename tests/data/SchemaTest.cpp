@@ -52,7 +52,8 @@ TEST(DeliveredDatabase, SettingsAndSentinelRowsArePresentAndEmpty)
     EXPECT_EQ(LookupText(t.db(), "Locations", "LName", "LID=0"), "No Location");
     EXPECT_EQ(CountRecords(t.db(), "Types", "TID>=0"), 1);
     EXPECT_EQ(CountRecords(t.db(), "Locations", "LID>=0"), 1);
-    EXPECT_EQ(CountRecords(t.db(), "QAllLocations", "RID=0"), 0);   // lists of vacant rooms never offer it
+    EXPECT_EQ(CountRecords(t.db(), "QAllLocations", "RID=0"), 0);   // lists and reports of rooms never show it
+    EXPECT_EQ(CountRecords(t.db(), "QRoomsMain", "1=1"), 0);
 }
 
 TEST(DeliveredDatabase, EmptySettingsAreFilledByTheLoadStatements)

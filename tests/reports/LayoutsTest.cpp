@@ -35,7 +35,7 @@ const std::vector<LayoutCase>& Cases()
           {"Yearly", 8388}},
          {{"Shop A3", 612}, {"3", 36}, {"Shop", 2304}, {"1", 3744}, {"Karim Zai", 4464}, {"1500.5", 6984},
           {"18006", 8172}},
-         {{"TOTAL:", 0}, {"5", 1332}}},
+         {{"TOTAL:", 0}, {"4", 1332}}},   // the sentinel location is no room
         {"rptInv", "Investors Report",
          "Select PID,PName,Contact,Address,FromDate,ToDate,Amount from Investors where act=-1 order by PID",
          {"Investors Report", 3960},
