@@ -1,14 +1,233 @@
 #include "frmMD.h"
 
 #include "AppContext.h"
+#include "BuildSettings.h"
 #include "DateConerter.h"
+#include "DbError.h"
+#include "PasswordStore.h"
+#include "ShellWidgets.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
+#include <stdexcept>
 
-frmMD::frmMD(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app), mdi_(new QMdiArea(this))
+namespace {
+
+// White bar, yellow highlight, red text on the selected item.
+const char* const menuStyle =
+    "QMenuBar { background: white; }"
+    "QMenuBar::item { padding: 4px 10px; background: transparent; }"
+    "QMenuBar::item:selected { background: #fff27a; color: #c8102e; }"
+    "QMenuBar::item:disabled { color: #9a9a9a; }"
+    "QMenu { background: white; border: 1px solid #9a9a9a; }"
+    "QMenu::item { padding: 5px 28px 5px 22px; }"
+    "QMenu::item:selected { background: #fff27a; color: #c8102e; }"
+    "QMenu::item:disabled { color: #9a9a9a; }"
+    "QMenu::separator { height: 1px; background: #d0d0d0; margin: 3px 6px; }";
+
+}  // namespace
+
+frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
+    : QMainWindow(parent), app_(app), endProgram_(std::move(endProgram))
 {
+    if (!app_.passwords)
+        throw std::runtime_error("The password file has not been set up.");
+    app_.passwords->load();
+    app_.monthDays = InitMonthDays();
+
     setObjectName(QStringLiteral("frmMD"));
     setWindowTitle(QStringLiteral("Tenora"));
+    openWebAddress = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MDI"));
+    mdi_->setBackground(QColor(0xf4, 0xf7, 0xfb));
     setCentralWidget(mdi_);
-    app_.monthDays = InitMonthDays();
+    screens_ = new ScreenRegistry(mdi_, this);
+
+    menuBar()->setStyleSheet(QString::fromLatin1(menuStyle));
+    mnuMaster = menuBar()->addMenu(QStringLiteral("Master"));
+    mnuManagement = menuBar()->addMenu(QStringLiteral("Management"));
+    mnuReports = menuBar()->addMenu(QStringLiteral("Reports"));
+    mnuDatabase = menuBar()->addMenu(QStringLiteral("Database"));
+    mnuLumet = menuBar()->addMenu(QStringLiteral("Lumet"));
+    mnuMaster->setObjectName(QStringLiteral("mnuMaster"));
+    mnuManagement->setObjectName(QStringLiteral("mnuManagement"));
+    mnuReports->setObjectName(QStringLiteral("mnuReports"));
+    mnuDatabase->setObjectName(QStringLiteral("mnuDatabase"));
+    mnuLumet->setObjectName(QStringLiteral("mnuLumet"));
+
+    auto open = [this](const QString& name, OpenHow how = {}) {
+        return [this, name, how] { OpenScreen(name, how); };
+    };
+    mnuInfo = item(mnuMaster, "mnuInfo", QStringLiteral("Business Information"), QStringLiteral("frmInfo"),
+                   open(QStringLiteral("frmInfo")));
+    mnuCalendar = item(mnuMaster, "mnuCalendar", QStringLiteral("Calendar Adjustment"), QStringLiteral("frmCalendar2"),
+                       open(QStringLiteral("frmCalendar2")));
+    mnuResidents = item(mnuMaster, "mnuResidents", QStringLiteral("Add Residents"), QStringLiteral("frmRes"),
+                        open(QStringLiteral("frmRes")));
+    // Modal only when it is not shown yet; shown already, it comes to the front.
+    mnuRooms = item(mnuMaster, "mnuRooms", QStringLiteral("Rooms and Locations"), QStringLiteral("frmAdd"),
+                    open(QStringLiteral("frmAdd"), OpenHow{1, true}));
+    mnuMaster->addSeparator();
+    mnuInvestors = item(mnuMaster, "mnuInvestors", QStringLiteral("Investors"), QStringLiteral("frmInvestors"),
+                        open(QStringLiteral("frmInvestors")));
+    mnuExpenses = item(mnuMaster, "mnuExpenses", QStringLiteral("Expenses"), QStringLiteral("frmExp"),
+                       open(QStringLiteral("frmExp")));
+    mnuMaster->addSeparator();
+    mnuPersons = item(mnuMaster, "mnuPersons", QStringLiteral("Manage Persons"), QStringLiteral("frmPersons"),
+                      open(QStringLiteral("frmPersons")));
+    mnuGenAccounts = item(mnuMaster, "mnuGenAccounts", QStringLiteral("General Accounts"), QStringLiteral("frmSuppAcc"),
+                          open(QStringLiteral("frmSuppAcc")));
+    mnuMaster->addSeparator();
+    mnuChangePW = item(mnuMaster, "mnuChangePW", QStringLiteral("Change Password"), QStringLiteral("frmChangePW"),
+                       open(QStringLiteral("frmChangePW")));
+    mnuMaster->addSeparator();
+    mnuExit = item(mnuMaster, "mnuExit", QStringLiteral("Exit"), {}, {});
+
+    mnuGenMonth = item(mnuManagement, "mnuGenMonth", QStringLiteral("Generate Month"), {}, {});
+    mnuRecovery = item(mnuManagement, "mnuRecovery", QStringLiteral("Rent Recovery"), QStringLiteral("frmCustAcc"),
+                       open(QStringLiteral("frmCustAcc")));
+    mnuBilling = item(mnuManagement, "mnuBilling", QStringLiteral("Billing and  Recovery"), QStringLiteral("frmEbill"),
+                      open(QStringLiteral("frmEbill")));
+
+    mnuRentReports = item(mnuReports, "mnuRentReports", QStringLiteral("Rent /Billing Reports"),
+                          QStringLiteral("frmReport"), open(QStringLiteral("frmReport"), OpenHow{0, false}));
+    mnuRentalReports = item(mnuReports, "mnuRentalReports", QStringLiteral("Rental Reports"), {}, {});
+
+    mnuDataDel = item(mnuDatabase, "mnuDataDel", QStringLiteral("Data Deletion"), QStringLiteral("DataSet"),
+                      open(QStringLiteral("DataSet")));
+    mnudataUpd = item(mnuDatabase, "mnudataUpd", QStringLiteral("Database Update"), {}, [this] { mnudataUpd_Click(); });
+    mnuManageData = item(mnuDatabase, "mnuManageData", QStringLiteral("Manage Data"), QStringLiteral("DataChng"),
+                         open(QStringLiteral("DataChng")));
+    mnuBackup = item(mnuDatabase, "mnuBackup", QStringLiteral("Data Backup"), QStringLiteral("frmDataSetting"),
+                     open(QStringLiteral("frmDataSetting")));
+
+    mnuWebsite = item(mnuLumet, "mnuWebsite", QStringLiteral("Website ") + MakerWebsite(), {}, [this] {
+        if (openWebAddress)
+            openWebAddress(QUrl::fromUserInput(MakerWebsite()));
+    });
+    mnuAbout = item(mnuLumet, "mnuAbout", QStringLiteral("About Us"), QStringLiteral("frmabout"),
+                    open(QStringLiteral("frmabout")));
+
+    TB1 = new QToolBar(QStringLiteral("TB1"), this);
+    TB1->setObjectName(QStringLiteral("TB1"));
+    TB1->setMovable(false);
+    TB1->setFloatable(false);
+    TB1->setIconSize(QSize(32, 32));
+    TB1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    TB1->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, TB1);
+    tool("B1", QStringLiteral("Main"), QStringLiteral("frmMain"), open(QStringLiteral("frmMain")));
+    tool("B2", QStringLiteral("Add"), QStringLiteral("frmAdd"), open(QStringLiteral("frmAdd"), OpenHow{1, false}));
+    tool("B4", QStringLiteral("Renters"), QStringLiteral("frmRes"), open(QStringLiteral("frmRes")));
+    tool("B5", QStringLiteral("E Billing"), QStringLiteral("frmEbill"), open(QStringLiteral("frmEbill")));
+    tool("B6", QStringLiteral("Month"), {}, {});
+    tool("B7", QStringLiteral("Recovery"), QStringLiteral("frmCustAcc"), open(QStringLiteral("frmCustAcc")));
+    tool("B9", QStringLiteral("Investors"), QStringLiteral("frmInvestors"), open(QStringLiteral("frmInvestors")));
+    tool("B12", QStringLiteral("Exp"), QStringLiteral("frmExp"), open(QStringLiteral("frmExp")));
+    tool("B14", QStringLiteral("Report"), QStringLiteral("frmReport"), open(QStringLiteral("frmReport")));
+    tool("B18", QStringLiteral("Close"), {}, [this] { EndProgram(); });
+
+    connect(screens_, &ScreenRegistry::changed, this, &frmMD::refreshItems);
+    RegisterScreens(*this, app_);
+    refreshItems();
+    // The login comes first: until then only "Lumet" can be used.
+    DisableMenus();
+}
+
+frmMD::~frmMD() = default;
+
+QAction* frmMD::item(QMenu* menu, const char* name, const QString& caption, const QString& screen,
+                     std::function<void()> action)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    if (action)
+        connect(a, &QAction::triggered, this, [action] { action(); });
+    if (!screen.isEmpty())
+        screenItems_.emplace_back(a, screen);
+    return a;
+}
+
+QAction* frmMD::tool(const char* key, const QString& caption, const QString& screen, std::function<void()> action)
+{
+    const QString k = QString::fromLatin1(key);
+    QAction* a = TB1->addAction(QIcon(ShellPicture(QStringLiteral("toolbar/") + k + QStringLiteral(".png"))), caption);
+    a->setObjectName(k);
+    if (action)
+        connect(a, &QAction::triggered, this, [action] { action(); });
+    if (!screen.isEmpty())
+        screenItems_.emplace_back(a, screen);
+    return a;
+}
+
+// Items whose screen does not exist (yet) stay disabled.
+void frmMD::refreshItems()
+{
+    for (const auto& [action, screen] : screenItems_)
+        action->setEnabled(screens_->has(screen));
+}
+
+void frmMD::EnableMenus()
+{
+    for (QMenu* m : {mnuMaster, mnuManagement, mnuReports, mnuDatabase})
+        m->menuAction()->setEnabled(true);
+    TB1->setEnabled(true);
+}
+
+void frmMD::DisableMenus()
+{
+    for (QMenu* m : {mnuMaster, mnuManagement, mnuReports, mnuDatabase})
+        m->menuAction()->setEnabled(false);
+    TB1->setEnabled(false);
+}
+
+void frmMD::mnudataUpd_Click()
+{
+    try {
+        app_.db.exec(QStringLiteral("Alter Table Investors Alter  column Contact text(50)"));
+    } catch (const DbError&) {
+        // An older or newer file that refuses the change keeps working as it is.
+    }
+}
+
+void frmMD::LoginDone()
+{
+    screens_->close(QStringLiteral("frmLogin"));
+    EnableMenus();
+    mnudataUpd_Click();
+    OpenScreen(QStringLiteral("frmMain"));
+}
+
+QWidget* frmMD::OpenScreen(const QString& name, const OpenHow& how)
+{
+    QWidget* screen = nullptr;
+    app_.guarded([&] { screen = screens_->open(name, how); });
+    return screen;
+}
+
+void frmMD::EndProgram()
+{
+    if (endProgram_)
+        endProgram_();
+}
+
+ShellActions frmMD::actions()
+{
+    return ShellActions{
+        [this](const QString& name) { return screens_->has(name); },
+        [this](const QString& name, const OpenHow& how) { OpenScreen(name, how); },
+        [this] { EndProgram(); },
+    };
+}
+
+void frmMD::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram();
 }

@@ -1,18 +1,21 @@
 #include "AppContext.h"
-#include "frmMD.h"
+#include "BuildSettings.h"
+#include "PasswordStore.h"
+#include "Program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    // The program ends through the main window or "Close", not when the splash goes.
+    QApplication::setQuitOnLastWindowClosed(false);
     AppContext app(QCoreApplication::applicationDirPath(), MakeDesktopMessageBoxes(), MakeDesktopFileDialogs(),
                    MakeSystemClock());
-    if (!app.db.open(app.databasePath())) {
-        app.msg(app.db.lastError(), QStringLiteral("Error"), MsgIcon::Critical);
+    PasswordStore passwords(PasswordStore::DefaultFile(), FirstRunPassword());
+    app.passwords = &passwords;
+    Program program(app, [](int code) { QCoreApplication::exit(code); });
+    if (!program.start())
         return 1;
-    }
-    frmMD main(app);
-    main.showMaximized();
     return qapp.exec();
 }

@@ -1,0 +1,16 @@
+#include "BuildSettings.h"
+
+QString VersionText()
+{
+    return QStringLiteral("%1.%2").arg(TENORA_VERSION_MAJOR).arg(TENORA_VERSION_MINOR);
+}
+
+QString FirstRunPassword()
+{
+    return QStringLiteral(TENORA_FIRST_PASSWORD);
+}
+
+QString MakerWebsite()
+{
+    return QStringLiteral(TENORA_MAKER_WEBSITE);
+}

@@ -1,0 +1,99 @@
+#include "ScreenRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+
+ScreenRegistry::ScreenRegistry(QMdiArea* area, QWidget* owner) : QObject(owner), area_(area), owner_(owner) {}
+
+void ScreenRegistry::add(const QString& name, ScreenKind kind, Factory make)
+{
+    entries_.insert(name, Entry{kind, std::move(make), {}});
+    emit changed();
+}
+
+namespace {
+
+// A closed screen is hidden until its deferred deletion; it counts as gone.
+bool isOpen(const QWidget* screen)
+{
+    if (!screen || screen->isHidden())
+        return false;
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(screen->parentWidget());
+    return !sub || !sub->isHidden();
+}
+
+}  // namespace
+
+QWidget* ScreenRegistry::find(const QString& name) const
+{
+    const auto it = entries_.constFind(name);
+    if (it == entries_.cend() || !isOpen(it->screen))
+        return nullptr;
+    return it->screen.data();
+}
+
+QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
+{
+    const auto it = entries_.constFind(name);
+    if (it == entries_.cend())
+        return nullptr;
+    const ScreenKind kind = it->kind;
+    const Factory make = it->make;
+    QWidget* screen = find(name);
+    const bool fresh = !screen;
+    if (fresh) {
+        screen = make();
+        entries_[name].screen = screen;
+        if (kind == ScreenKind::Child) {
+            QMdiSubWindow* sub = area_->addSubWindow(screen);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+        } else {
+            screen->setParent(owner_, screen->windowFlags() | Qt::Window);
+            screen->setAttribute(Qt::WA_DeleteOnClose);
+            if (how.modal)
+                screen->setWindowModality(Qt::ApplicationModal);
+        }
+    }
+    if (how.tab >= 0 && screen->metaObject()->indexOfMethod("selectTab(int)") >= 0)
+        QMetaObject::invokeMethod(screen, "selectTab", Q_ARG(int, how.tab));
+
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) {
+        if (fresh || sub->isMinimized())
+            sub->showMaximized();
+        else
+            sub->show();
+        area_->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        if (screen->isMinimized())
+            screen->showNormal();
+        else
+            screen->show();
+        screen->raise();
+        screen->activateWindow();
+    }
+    return screen;
+}
+
+void ScreenRegistry::close(const QString& name)
+{
+    if (QWidget* screen = find(name))
+        CloseScreen(screen);
+}
+
+void ScreenRegistry::closeAll()
+{
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->screen)
+            CloseScreen(it->screen);
+    }
+}
+
+void CloseScreen(QWidget* screen)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
+}

@@ -1,0 +1,66 @@
+#include "ShellWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+// The pictures live in a static library, so they are registered by hand;
+// registering again is a no-op.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+QPixmap ShellPicture(const QString& name)
+{
+    registerPictures();
+    return QPixmap(QStringLiteral(":/pictures/") + name);
+}
+
+PictureFrame::PictureFrame(const QPixmap& picture, QWidget* parent) : QFrame(parent), picture_(picture) {}
+
+void PictureFrame::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureFrame::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), picture_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PaintScreenBackground(QWidget* screen)
+{
+    QPalette pal = screen->palette();
+    pal.setColor(QPalette::Window, QColor(0xee, 0xf3, 0xf9));
+    screen->setPalette(pal);
+    screen->setAutoFillBackground(true);
+}
+
+void CentreHorizontally(QWidget* frame)
+{
+    const QWidget* parent = frame->parentWidget();
+    if (!parent)
+        return;
+    frame->move(qMax(0, (parent->width() - frame->width()) / 2), frame->y());
+}
+
+void SetFont(QWidget* w, int pointSize, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    w->setFont(f);
+}

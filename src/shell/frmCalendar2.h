@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class AppContext;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class WanButtonPNG;
+
+// Steps the working date a day at a time and stores the day offset.
+class frmCalendar2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCalendar2(AppContext& app, QWidget* parent = nullptr);
+
+    void Command77_Click();    // one day back
+    void Command88_Click();    // one day forward
+    void Command111_Click();   // Save
+    int pendingSteps() const { return steps_; }
+
+    QFrame* Frame1;            // content frame, centred
+    QLabel* Label1;            // title band "CALENDAR DATE ADJUSTMENT"
+    QLabel* Label2;            // "SET TODAY DATE"
+    QLabel* Label12;           // column captions over the boxes
+    QLineEdit* tPDt1;          // day of the shown date, read-only
+    QLineEdit* tPMnt1;         // month of the shown date, read-only
+    QLineEdit* tPyr1;          // year of the shown date, read-only
+    WanButtonPNG* Command77;   // one day back
+    WanButtonPNG* Command88;   // one day forward
+    WanButtonPNG* Command111;  // "Save"
+    WanButtonPNG* Command555;  // "Close"
+    QDateEdit* DTP;            // hidden date picker holding the shown date
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowDate();
+
+    AppContext& app_;
+    int steps_ = 0;
+};

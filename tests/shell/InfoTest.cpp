@@ -1,0 +1,184 @@
+// Business information: saving the texts, the unit price on leaving its box,
+// and the monogram picture.
+#include "ShellFixture.h"
+
+#include "WanButtonPNG.h"
+#include "frmInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class InfoTest : public ShellTest {
+protected:
+    void open()
+    {
+        screen = std::make_unique<frmInfo>(app());
+        show(screen.get());
+    }
+
+    QString info(int row, const char* column = "Vallu")
+    {
+        return scalar(QString("select %1 from Info where NBR=%2").arg(column).arg(row)).toString();
+    }
+
+    // A file of `size` bytes that differ from one another.
+    static QByteArray bytesOf(int size)
+    {
+        QByteArray b(size, '\0');
+        for (int i = 0; i < size; ++i)
+            b[i] = char((i * 7 + 3) % 251);
+        return b;
+    }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QStringList databaseFiles() { return QDir(app().databaseFolder()).entryList(QDir::Files, QDir::Name); }
+
+    void browse(const QString& file)
+    {
+        dialogs().files.push_back(file);
+        QTest::mouseClick(screen->Command9, Qt::LeftButton);
+    }
+
+    std::unique_ptr<frmInfo> screen;
+    QTemporaryDir elsewhere;
+};
+
+}  // namespace
+
+TEST_F(InfoTest, LoadsTheRowsAndSetsAnEmptyUnitPriceToZero)
+{
+    exec("update Info set Vallu='Sky Plaza' where NBR=1");
+    exec("update Info set Vallu='Hill Road' where NBR=2");
+    open();
+    EXPECT_EQ(screen->windowTitle(), "Basic Information");
+    EXPECT_EQ(screen->Text1->text(), "Sky Plaza");
+    EXPECT_EQ(screen->Text2->text(), "Hill Road");
+    EXPECT_EQ(screen->Text3->text(), "");
+    EXPECT_EQ(screen->Text4->text(), "0");
+    EXPECT_EQ(info(1, "Vallu2"), "0");
+    EXPECT_TRUE(screen->ImgMono->pixmap().isNull());
+}
+
+TEST_F(InfoTest, SaveWritesTrimmedTextsAndKeepsWhatIsLeftBlank)
+{
+    exec("update Info set Vallu='Old name' where NBR=1");
+    exec("update Info set Vallu='Old address' where NBR=2");
+    open();
+    screen->Text1->setText("  O'Hara Plaza ");
+    screen->Text2->setText("   ");
+    screen->Text3->setText("0300 1234567");
+    QTest::mouseClick(screen->Command111, Qt::LeftButton);
+    ASSERT_EQ(messages().shown.size(), 1u);
+    EXPECT_EQ(messages().last().text, "Record Saved.");
+    EXPECT_EQ(messages().last().title, "Saved");
+    EXPECT_EQ(messages().last().icon, MsgIcon::Information);
+    EXPECT_EQ(info(1), "O'Hara Plaza");
+    EXPECT_EQ(info(2), "Old address");
+    EXPECT_EQ(info(3), "0300 1234567");
+}
+
+TEST_F(InfoTest, UnitPriceIsWrittenWhenItsBoxIsLeft)
+{
+    struct Case {
+        const char* keys;
+        const char* box;      // text after leaving
+        double stored;
+    };
+    const std::vector<Case> cases = {
+        {"7.5", "7.5", 7.5}, {"7,5", "75", 75}, {"", "0", 0}, {"1.2.3", "1.2.3", 1.2}, {"12a", "12", 12},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        exec("update Info set Vallu2='x' where NBR=1");
+        screen->Text4->setFocus();
+        screen->Text4->clear();
+        QTest::keyClicks(screen->Text4, c.keys);
+        EXPECT_EQ(info(1, "Vallu2"), "x") << "nothing is written while typing";
+        screen->Text1->setFocus();
+        EXPECT_EQ(screen->Text4->text(), c.box);
+        EXPECT_DOUBLE_EQ(scalar("select Vallu2 from Info where NBR=1").toDouble(), c.stored);
+    }
+    EXPECT_TRUE(messages().shown.empty());
+}
+
+TEST_F(InfoTest, BrowseStoresThePictureAndMakesItMonoJpg)
+{
+    for (int size : {25000, 20000, 7}) {
+        SCOPED_TRACE(size);
+        open();
+        const QString logo = elsewhere.filePath("logo.jpg");
+        write(logo, bytesOf(size));
+        browse(logo);
+        EXPECT_TRUE(messages().shown.empty());
+        EXPECT_EQ(info(1, "FileLength"), QString::number(size));
+        EXPECT_EQ(scalar("select Picture from Info where NBR=1").toByteArray(), bytesOf(size));
+        EXPECT_EQ(read(QDir(app().databaseFolder()).filePath("Mono.jpg")), bytesOf(size));
+        EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb"}));
+        EXPECT_EQ(read(logo), bytesOf(size)) << "the chosen file stays where it was";
+    }
+}
+
+TEST_F(InfoTest, AOneLetterNameRenamesNothingElse)
+{
+    const QDir db(app().databaseFolder());
+    write(db.filePath("a note.txt"), "keep");
+    write(db.filePath("data.jpg"), "keep too");
+    open();
+    QImage blue(30, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QString a = elsewhere.filePath("a.jpg");
+    ASSERT_TRUE(blue.save(a, "JPG"));
+    browse(a);
+    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb", "a note.txt", "data.jpg"}));
+    EXPECT_EQ(read(db.filePath("a note.txt")), "keep");
+    EXPECT_EQ(read(db.filePath("data.jpg")), "keep too");
+    EXPECT_EQ(read(db.filePath("Mono.jpg")), read(a));
+    EXPECT_FALSE(screen->ImgMono->pixmap().isNull()) << "the new monogram is shown";
+    EXPECT_EQ(scalar("select count(*) from Info").toInt(), 5) << "the database is still in use";
+}
+
+TEST_F(InfoTest, PicturesAlreadyInTheDatabaseFolder)
+{
+    const QDir db(app().databaseFolder());
+    write(db.filePath("Mono.jpg"), "the monogram");
+    open();
+    browse(db.filePath("Mono.jpg"));   // itself: nothing to do
+    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_EQ(read(db.filePath("Mono.jpg")), "the monogram");
+    EXPECT_TRUE(scalar("select Picture from Info where NBR=1").isNull());
+
+    write(db.filePath("logo.jpg"), "a picture in place");
+    browse(db.filePath("logo.jpg"));
+    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb"}));
+    EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
+
+    QTest::mouseClick(screen->Command9, Qt::LeftButton);   // cancelled
+    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
+
+    browse(elsewhere.filePath("gone.jpg"));   // a failure is shown with its description
+    ASSERT_EQ(messages().shown.size(), 1u);
+    EXPECT_FALSE(messages().last().text.isEmpty());
+    EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
+}

@@ -1,0 +1,133 @@
+// The password file: first run, older clear-text files, changes, exact case.
+#include "BuildSettings.h"
+#include "PasswordStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// One line holding a salted hash, and nothing of the password itself.
+void expectHashedLine(const QString& path, const QString& password)
+{
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("$argon2id$")) << bytes.constData();
+    EXPECT_EQ(bytes.count('\n'), 1);
+    EXPECT_TRUE(bytes.endsWith('\n'));
+    if (!password.isEmpty())
+        EXPECT_FALSE(bytes.contains(password.toUtf8())) << bytes.constData();
+}
+
+}  // namespace
+
+TEST(PasswordFile, LivesInTheUsersConfigurationFolder)
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_EQ(PasswordStore::DefaultFile(), config + "/TNPW/morvitpw.sys");
+}
+
+TEST(PasswordFile, FirstRunMakesFolderAndFileForTheBuiltInPassword)
+{
+    ASSERT_EQ(FirstRunPassword(), "Korvu");
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/cfg/TNPW/morvitpw.sys";
+    PasswordStore store(path, FirstRunPassword());
+    store.load();
+    ASSERT_TRUE(QFile::exists(path));
+    expectHashedLine(path, "Korvu");
+    EXPECT_TRUE(store.login("Korvu"));
+    for (const char* other : {"korvu", "KORVU", "Korvu ", "", "Korv"})
+        EXPECT_FALSE(store.login(other)) << other;
+
+    // The next start reads the same file.
+    PasswordStore again(path, FirstRunPassword());
+    again.load();
+    EXPECT_TRUE(again.matches("Korvu"));
+    expectHashedLine(path, "Korvu");
+}
+
+TEST(PasswordFile, OlderFilesAreReadByTheirFirstLine)
+{
+    struct Case {
+        const char* content;
+        const char* accepted;
+        std::vector<const char*> refused;
+    };
+    const std::vector<Case> cases = {
+        {"", "Korvu", {"korvu", ""}},                          // no line at all: as a missing file
+        {"\n", "", {"Korvu", " "}},                            // an empty first line
+        {"Secret\r\nignored\n", "Secret", {"secret", "ignored", "Secret\r"}},
+        {"Secret", "Secret", {"SECRET"}},                     // a line without its break
+        {"two words  \n", "two words  ", {"two words"}},      // blanks are part of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/TNPW/morvitpw.sys";
+        writeFile(path, c.content);
+        PasswordStore store(path, FirstRunPassword());
+        store.load();
+        const QByteArray loaded = readAll(path);
+        for (const char* wrong : c.refused)
+            EXPECT_FALSE(store.login(wrong)) << wrong;
+        EXPECT_EQ(readAll(path), loaded) << "a refused login leaves the file alone";
+        EXPECT_TRUE(store.login(c.accepted));
+        expectHashedLine(path, c.accepted);
+        EXPECT_TRUE(store.login(c.accepted)) << "still accepted once hashed";
+
+        PasswordStore next(path, FirstRunPassword());
+        next.load();
+        EXPECT_TRUE(next.matches(c.accepted));
+        for (const char* wrong : c.refused)
+            EXPECT_FALSE(next.matches(wrong)) << wrong;
+    }
+}
+
+TEST(PasswordFile, ChangeIsInForceAtOnceAndOnTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/TNPW/morvitpw.sys";
+    PasswordStore store(path, FirstRunPassword());
+    store.load();
+    store.change("N3w pass");
+    EXPECT_TRUE(store.matches("N3w pass"));
+    EXPECT_FALSE(store.matches("Korvu"));
+    EXPECT_FALSE(store.matches("n3w pass"));
+    expectHashedLine(path, "N3w pass");
+
+    PasswordStore next(path, FirstRunPassword());
+    next.load();
+    EXPECT_TRUE(next.login("N3w pass"));
+    EXPECT_FALSE(next.login("Korvu"));
+}
+
+TEST(PasswordFile, AFolderThatCannotBeMadeIsReported)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/blocker", "a file where the folder should be");
+    PasswordStore store(dir.path() + "/blocker/TNPW/morvitpw.sys", FirstRunPassword());
+    try {
+        store.load();
+        FAIL() << "expected a failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("morvitpw.sys"), std::string::npos) << e.what();
+    }
+}
