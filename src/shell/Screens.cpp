@@ -5,6 +5,7 @@
 #include "frmLogin.h"
 #include "frmMD.h"
 #include "frmMain.h"
+#include "frmAdd.h"
 #include "frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -22,4 +23,5 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmCalendar2"), ScreenKind::Child, [&app] { return new frmCalendar2(app); });
     screens.add(QStringLiteral("frmChangePW"), ScreenKind::Window, [&app] { return new frmChangePW(app); });
     screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
+    screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
 }

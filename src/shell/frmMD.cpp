@@ -1,5 +1,7 @@
 #include "frmMD.h"
 
+#include "ReportRegistry.h"
+
 #include "AppContext.h"
 #include "BuildSettings.h"
 #include "DateConerter.h"
@@ -48,6 +50,7 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
     mdi_->setBackground(QColor(0xf4, 0xf7, 0xfb));
     setCentralWidget(mdi_);
     screens_ = new ScreenRegistry(mdi_, this);
+    reports_ = std::make_unique<ReportRegistry>(app_);
 
     menuBar()->setStyleSheet(QString::fromLatin1(menuStyle));
     mnuMaster = menuBar()->addMenu(QStringLiteral("Master"));

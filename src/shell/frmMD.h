@@ -6,9 +6,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AppContext;
+class ReportRegistry;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -40,6 +42,8 @@ public:
 
     QMdiArea* mdi() const { return mdi_; }
     ScreenRegistry& screens() { return *screens_; }
+    // The report layouts and their previews, kept while the program runs.
+    ReportRegistry& reports() { return *reports_; }
 
     // The desktop's open action on a web address; tests replace it.
     std::function<bool(const QUrl&)> openWebAddress;
@@ -85,6 +89,7 @@ private:
     std::function<void()> endProgram_;
     QMdiArea* mdi_;
     ScreenRegistry* screens_;
+    std::unique_ptr<ReportRegistry> reports_;
     std::vector<std::pair<QAction*, QString>> screenItems_;   // enabled while their screen exists
 };
 

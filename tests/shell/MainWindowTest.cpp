@@ -90,14 +90,15 @@ TEST_F(ShellTest, ItemsOfScreensNotBuiltYetStayDisabled)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    for (QAction* a : {md.mnuInfo, md.mnuCalendar, md.mnuChangePW, md.mnuExit, md.mnuGenMonth, md.mnuRentalReports,
-                       md.mnudataUpd, md.mnuWebsite, md.mnuAbout})
+    for (QAction* a : {md.mnuInfo, md.mnuCalendar, md.mnuRooms, md.mnuChangePW, md.mnuExit, md.mnuGenMonth,
+                       md.mnuRentalReports, md.mnudataUpd, md.mnuWebsite, md.mnuAbout})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {md.mnuResidents, md.mnuRooms, md.mnuInvestors, md.mnuExpenses, md.mnuPersons, md.mnuGenAccounts,
+    for (QAction* a : {md.mnuResidents, md.mnuInvestors, md.mnuExpenses, md.mnuPersons, md.mnuGenAccounts,
                        md.mnuRecovery, md.mnuBilling, md.mnuRentReports, md.mnuDataDel, md.mnuManageData, md.mnuBackup})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    for (const char* key : {"B2", "B4", "B5", "B7", "B9", "B12", "B14"})
+    for (const char* key : {"B4", "B5", "B7", "B9", "B12", "B14"})
         EXPECT_FALSE(md.TB1->findChild<QAction*>(key)->isEnabled()) << key;
+    EXPECT_TRUE(md.TB1->findChild<QAction*>("B2")->isEnabled());
 
     // A screen that comes later enables its items.
     md.screens().add("frmRes", ScreenKind::Child, [] { return new FakeScreen("frmRes"); });
@@ -216,3 +217,33 @@ TEST_F(ShellTest, WebsiteOpensTheMakersAddressAndAboutShowsOnce)
 }
 
 #include "MainWindowTest.moc"
+
+TEST_F(ShellTest, RoomsAndLocationsComesUpOnItsRoomsTabFromEachWayIn)
+{
+    frmMD& md = mainWindow();
+    md.EnableMenus();
+    md.mnuRooms->trigger();
+    QWidget* add = md.screens().find("frmAdd");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->windowTitle(), "Master Data");
+    EXPECT_EQ(add->windowModality(), Qt::ApplicationModal);
+    auto* tabs = find<QTabWidget>(add, "SST");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(add->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(add->minimumSize(), add->maximumSize());   // fixed size
+    CloseScreen(add);
+    settle();
+
+    md.TB1->findChild<QAction*>("B2")->trigger();
+    add = md.screens().find("frmAdd");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->windowModality(), Qt::NonModal);
+    find<QTabWidget>(add, "SST")->setCurrentIndex(2);
+
+    md.OpenScreen("frmMain");
+    QTest::mouseClick(find<WanButtonPNG>(md.screens().find("frmMain"), "WanButton3"), Qt::LeftButton);
+    EXPECT_EQ(md.screens().find("frmAdd"), add);   // the same window, raised
+    EXPECT_EQ(find<QTabWidget>(add, "SST")->currentIndex(), 1);
+    EXPECT_TRUE(messages().shown.empty());
+    CloseScreen(add);
+}
