@@ -30,10 +30,14 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
         if (r < fixedRows_ || c < fixedCols_)
             return QBrush(QPalette().color(QPalette::Button));
         return {};
-    case Qt::TextAlignmentRole:
+    case Qt::TextAlignmentRole: {
         if (c < int(colAlign_.size()) && colAlign_[c])
             return int(colAlign_[c] | Qt::AlignVCenter);
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        // General alignment: numbers to the right, other texts to the left.
+        bool number = false;
+        cells_[at(r, c)].toDouble(&number);
+        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     default:
         return {};
     }

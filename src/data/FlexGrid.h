@@ -6,7 +6,8 @@
 
 // A grid of text cells addressed by row and column, row 0 and column 0 being
 // the fixed heading row and column, as every grid of the program uses them.
-// Column widths are kept in twips; a width of 0 hides the column.
+// Column widths are kept in twips; a width of 0 hides the column. Cells of a
+// column without an alignment of its own align as numbers (right) or texts.
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -29,6 +29,8 @@ QSize WanButtonPNG::sizeHint() const
     int w = fm.horizontalAdvance(caption) + 28;
     int h = fm.height() + 14;
     if (!picture_.isNull()) {
+        if (caption.isEmpty())
+            return {40, qMax(h, 34)};   // a picture alone makes a square-ish button
         w += 24 + 6;
         h = qMax(h, 24 + 10);
     }
@@ -107,7 +109,9 @@ void WanButtonPNG::paintEvent(QPaintEvent*)
     QRect area = rect().adjusted(8, 4, -8, -4);
     if (!picture_.isNull()) {
         const int side = qMin(24, area.height());
-        const QRect pic(area.left(), area.center().y() - side / 2, side, side);
+        // A button without a caption shows its picture in the middle.
+        const int left = text().isEmpty() ? area.center().x() - side / 2 : area.left();
+        const QRect pic(left, area.center().y() - side / 2, side, side);
         p.setOpacity(on ? 1.0 : 0.4);
         p.drawPixmap(pic, picture_);
         p.setOpacity(1.0);

@@ -51,8 +51,10 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
         } else {
             screen->setParent(owner_, screen->windowFlags() | Qt::Window);
             screen->setAttribute(Qt::WA_DeleteOnClose);
+            // Modal to the main window only: report previews opened from
+            // the screen are windows of their own and stay usable.
             if (how.modal)
-                screen->setWindowModality(Qt::ApplicationModal);
+                screen->setWindowModality(Qt::WindowModal);
         }
     }
     if (how.tab >= 0 && screen->metaObject()->indexOfMethod("selectTab(int)") >= 0)

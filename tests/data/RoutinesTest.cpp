@@ -133,6 +133,15 @@ TEST(FillGrid, LaysOutHeadingsSerialNumbersAndValues)
     EXPECT_EQ(grid.colWidth(5), 1500);
     EXPECT_EQ(grid.colWidth(0), 0);   // left as the screen set it
 
+    const auto align = [&](int r, int c) {
+        return Qt::Alignment(grid.model()->data(grid.model()->index(r, c), Qt::TextAlignmentRole).toInt()) &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(align(1, 1), Qt::AlignRight);   // numbers to the right
+    EXPECT_EQ(align(1, 2), Qt::AlignLeft);    // texts to the left
+    grid.setColAlignment(1, Qt::AlignLeft);
+    EXPECT_EQ(align(1, 1), Qt::AlignLeft);    // unless the screen says otherwise
+
     const QStringList row1 = {"1", "1", "Ali", "0", "05-09-1405", "True"};
     const QStringList row2 = {"2", "2", "Bano", "Street 2", "0", "False"};
     for (int c = 0; c < 6; ++c) {

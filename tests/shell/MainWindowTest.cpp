@@ -175,7 +175,7 @@ TEST_F(ShellTest, EachScreenOpensOnceAndComesToTheFront)
     md.mnuRooms->trigger();
     QWidget* modal = md.screens().find("frmAdd");
     ASSERT_NE(modal, nullptr);
-    EXPECT_EQ(modal->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(modal->windowModality(), Qt::WindowModal);
     CloseScreen(modal);
 }
 
@@ -226,7 +226,7 @@ TEST_F(ShellTest, RoomsAndLocationsComesUpOnItsRoomsTabFromEachWayIn)
     QWidget* add = md.screens().find("frmAdd");
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->windowTitle(), "Master Data");
-    EXPECT_EQ(add->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(add->windowModality(), Qt::WindowModal);
     auto* tabs = find<QTabWidget>(add, "SST");
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(add->windowFlags() & Qt::WindowMaximizeButtonHint);
