@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
     Mono->setPixmap(ShellPicture(QStringLiteral("monogram.png")));
 
     const int textLeft = TwipsToPixels(2850);
-    const int textWidth = TwipsToPixels(6000);
+    const int textWidth = TwipsToPixels(8300);
     Label1 = new QLabel(Banner);
     Label1->setObjectName(QStringLiteral("Label1"));
     SetFont(Label1, 24, true);
@@ -92,6 +93,11 @@ frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
 
     // Loading.
     Label1->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu"), QStringLiteral("NBR=1")));
+    // A long business name shrinks to fit the banner rather than being cut.
+    QFont nameFont = Label1->font();
+    while (nameFont.pointSize() > 10 && QFontMetrics(nameFont).horizontalAdvance(Label1->text()) > Label1->width())
+        nameFont.setPointSize(nameFont.pointSize() - 1);
+    Label1->setFont(nameFont);
     Label2->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu"), QStringLiteral("NBR=2")));
     Label3->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu"), QStringLiteral("NBR=3")));
     const QString monogram = QDir(app_.databaseFolder()).filePath(QStringLiteral("Mono.jpg"));

@@ -79,3 +79,13 @@ TEST_F(ShellTest, DashboardMonogramIsMonoJpgOrTheBuiltInPicture)
     EXPECT_GT(c.red(), 200);
     EXPECT_LT(c.green(), 60);
 }
+
+TEST_F(ShellTest, ALongBusinessNameShrinksToFitTheBanner)
+{
+    exec("update Info set Vallu='City Plaza Trade Centre and Commercial Residences' where NBR=1");
+    frmMain dashboard(app(), noActions());
+    EXPECT_EQ(dashboard.Label1->text(), "City Plaza Trade Centre and Commercial Residences");
+    EXPECT_LT(dashboard.Label1->font().pointSize(), 24);
+    EXPECT_LE(QFontMetrics(dashboard.Label1->font()).horizontalAdvance(dashboard.Label1->text()),
+              dashboard.Label1->width());
+}
