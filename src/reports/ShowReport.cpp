@@ -39,6 +39,9 @@ bool FillReport(AppContext& app, ReportLayout& layout, const QString& sql)
         app.msg(e.description(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;
     }
+    // The layout now takes new data: a result that cannot fill it leaves no
+    // preview of the old data on screen.
+    HidePreview(layout);
     ReportSection* detail = layout.section(QStringLiteral("Section1"));
     const int boxes = detail ? fieldBoxCount(*detail) : 0;
     if (rows.columnCount() < boxes) {
@@ -55,7 +58,6 @@ bool FillReport(AppContext& app, ReportLayout& layout, const QString& sql)
             if (c->kind == ControlKind::Field)
                 c->column = rows.columns().at(k++);
     }
-    HidePreview(layout);
     layout.setData(ReportData::flat(std::move(rows)));
     return true;
 }

@@ -94,6 +94,23 @@ TEST_F(ReportTest, AQueryThatCannotFillTheLayoutShowsWhyAndNoPreview)
     }
 }
 
+TEST_F(ReportTest, AResultTooNarrowForTheLayoutTakesItsOpenPreviewAway)
+{
+    ReportLayout& layout = reports.layout("rptBillingRep");
+    ASSERT_TRUE(ShowReport(t.app(), layout,
+                           "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, NewReading, Units, Due as "
+                           "Total, Rec FROM QRentalAcc  where Loc=0  order by TrID "));
+    ASSERT_TRUE(layout.existingPreview()->isVisible());
+    EXPECT_FALSE(ShowReport(t.app(), layout, "SELECT TrID, TRDate FROM QRentalAcc"));
+    EXPECT_FALSE(layout.existingPreview()->isVisible());
+    // A statement the database refuses never reaches the layout: its preview stays.
+    ASSERT_TRUE(ShowReport(t.app(), layout,
+                           "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, NewReading, Units, Due as "
+                           "Total, Rec FROM QRentalAcc  where Loc=0  order by TrID "));
+    EXPECT_FALSE(ShowReport(t.app(), layout, "SELECT nothing FROM Nowhere"));
+    EXPECT_TRUE(layout.existingPreview()->isVisible());
+}
+
 TEST_F(ReportTest, OpeningALayoutAgainShowsOnePreviewWithTheNewData)
 {
     ReportLayout& layout = reports.layout("rptRentRep");
