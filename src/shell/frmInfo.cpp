@@ -201,23 +201,23 @@ void frmInfo::Command9_Click()
                 info.setValue(QStringLiteral("Picture"), bytes);
                 info.update();
 
-                // Copied in under its own name, then that copy alone becomes Mono.jpg.
-                const QString copy = folder.filePath(source.fileName());
-                const bool alreadyThere = QFileInfo(copy).canonicalFilePath() == source.canonicalFilePath();
-                if (!alreadyThere) {
-                    if (QFile::exists(copy) && !QFile::remove(copy))
-                        fail(QStringLiteral("Cannot replace %1.").arg(QDir::toNativeSeparators(copy)));
-                    if (!QFile::copy(chosen, copy))
-                        fail(QStringLiteral("Cannot copy %1 into %2.")
-                                 .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(folder.path())));
-                }
+                // Copied in beside the monogram, then put in its place: a failure at any
+                // step leaves the old monogram, and no other file is renamed or moved
+                // (the chosen one stays where it is, even inside the folder).
+                const QString staged = folder.filePath(QStringLiteral("Mono.jpg.new"));
+                QFile::remove(staged);
+                if (!QFile::copy(chosen, staged))
+                    fail(QStringLiteral("Cannot copy %1 into %2.")
+                             .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(folder.path())));
                 if (QFile::exists(monogram)) {
                     QFile::setPermissions(monogram, QFile::permissions(monogram) | QFileDevice::WriteOwner);
-                    if (!QFile::remove(monogram))
+                    if (!QFile::remove(monogram)) {
+                        QFile::remove(staged);
                         fail(QStringLiteral("Cannot replace %1.").arg(QDir::toNativeSeparators(monogram)));
+                    }
                 }
-                if (!QFile::rename(copy, monogram))
-                    fail(QStringLiteral("Cannot rename %1 to Mono.jpg.").arg(QDir::toNativeSeparators(copy)));
+                if (!QFile::rename(staged, monogram))
+                    fail(QStringLiteral("Cannot rename %1 to Mono.jpg.").arg(QDir::toNativeSeparators(staged)));
             }
             ShowMonogram();
         },

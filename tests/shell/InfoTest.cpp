@@ -157,6 +157,18 @@ TEST_F(InfoTest, AOneLetterNameRenamesNothingElse)
     EXPECT_EQ(scalar("select count(*) from Info").toInt(), 5) << "the database is still in use";
 }
 
+TEST_F(InfoTest, APictureNamedMonoJpgFromElsewhereReplacesTheMonogram)
+{
+    const QDir db(app().databaseFolder());
+    write(db.filePath("Mono.jpg"), "old monogram");
+    open();
+    write(elsewhere.filePath("Mono.jpg"), "new monogram");
+    browse(elsewhere.filePath("Mono.jpg"));
+    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb"}));
+    EXPECT_EQ(read(db.filePath("Mono.jpg")), "new monogram");
+}
+
 TEST_F(InfoTest, PicturesAlreadyInTheDatabaseFolder)
 {
     const QDir db(app().databaseFolder());
@@ -170,8 +182,9 @@ TEST_F(InfoTest, PicturesAlreadyInTheDatabaseFolder)
     write(db.filePath("logo.jpg"), "a picture in place");
     browse(db.filePath("logo.jpg"));
     EXPECT_TRUE(messages().shown.empty());
-    EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb"}));
+    EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb", "logo.jpg"}));   // the original stays
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
+    QFile::remove(db.filePath("logo.jpg"));
 
     QTest::mouseClick(screen->Command9, Qt::LeftButton);   // cancelled
     EXPECT_TRUE(messages().shown.empty());
