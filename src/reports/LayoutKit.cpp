@@ -77,24 +77,24 @@ ReportControl Picture(const QString& name, QRect rect)
     return c;
 }
 
-ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& spec)
+ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& opts)
 {
     const int body = layout.bodyWidth();
-    ReportSection& s = layout.addSection(QStringLiteral("Section4"), SectionKind::ReportHeader, spec.height);
-    s.add(Picture(QStringLiteral("Mono"), spec.mono));
-    s.add(Label(QStringLiteral("Lbcomp"), QStringLiteral("Label12"), {spec.textX, spec.top, 6585, 400},
+    ReportSection& s = layout.addSection(QStringLiteral("Section4"), SectionKind::ReportHeader, opts.height);
+    s.add(Picture(QStringLiteral("Mono"), opts.mono));
+    s.add(Label(QStringLiteral("Lbcomp"), QStringLiteral("Label12"), {opts.textX, opts.top, 6585, 400},
                 Arial(14, true)));
-    s.add(Label(QStringLiteral("lbadd"), QStringLiteral("Label13"), {spec.textX, spec.top + 432, 6585, 330},
+    s.add(Label(QStringLiteral("lbadd"), QStringLiteral("Label13"), {opts.textX, opts.top + 432, 6585, 330},
                 Arial(11, true)));
-    s.add(Label(QStringLiteral("Lbcont"), QStringLiteral("Label14"), {spec.textX, spec.top + 858, 6585, 300},
+    s.add(Label(QStringLiteral("Lbcont"), QStringLiteral("Label14"), {opts.textX, opts.top + 858, 6585, 300},
                 Arial(10, true)));
-    QRect date = spec.date;
+    QRect date = opts.date;
     if (date.width() <= 0)
         date.setWidth(body - date.x());
     s.add(Label(QStringLiteral("lblDate"), QStringLiteral("Reporting Date :    %D"), date, Arial(8.25),
-                spec.dateAlign));
-    s.add(Rule(QStringLiteral("Shape4"), {0, spec.height - 60, body, 15},
-               spec.family == Family::List ? kRuleBlue : QColor(Qt::black)));
+                opts.dateAlign));
+    s.add(Rule(QStringLiteral("Shape4"), {0, opts.height - 60, body, 15},
+               opts.family == Family::List ? kRuleBlue : QColor(Qt::black)));
     return s;
 }
 
