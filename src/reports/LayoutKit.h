@@ -36,7 +36,7 @@ struct HeaderSpec {
     TextAlign dateAlign = TextAlign::Right;
     int height = 2680;
 };
-ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& spec);
+ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& opts);
 
 // The title of a list layout: Label12, Times New Roman 11 pt bold; centred
 // titles are centred on the body.
