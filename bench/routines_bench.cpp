@@ -2,10 +2,10 @@
 //   routines_bench [--db=PATH] [benchmark flags]
 // The building is generated (about a minute) into PATH when that file does not
 // exist yet, or into a temporary folder without --db.
-#include "AccessRoutines.h"
+#include "data/AccessRoutines.h"
 #include "BuildingGenerator.h"
-#include "Database.h"
-#include "FlexGrid.h"
+#include "data/Database.h"
+#include "data/FlexGrid.h"
 
 #include <QApplication>
 #include <QFile>

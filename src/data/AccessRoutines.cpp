@@ -1,9 +1,9 @@
-#include "AccessRoutines.h"
+#include "data/AccessRoutines.h"
 
-#include "Database.h"
-#include "DbError.h"
-#include "FlexGrid.h"
-#include "ValueFormat.h"
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/FlexGrid.h"
+#include "data/ValueFormat.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -44,7 +44,7 @@ QStringList listItems(Database& db, const QString& sql, bool twoColumns, bool le
     for (int r = 0; r < rs.rowCount(); ++r) {
         QString item = DisplayText(rs.value(r, 0), yesNo0);
         if (twoColumns)
-            item += QStringLiteral("      ") + DisplayText(rs.value(r, 1), yesNo1);
+            item = ListEntry(item, DisplayText(rs.value(r, 1), yesNo1));
         items << item;
     }
     return items;
@@ -125,6 +125,33 @@ void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColum
         return;
     list->addItems(items);
     list->setCurrentRow(0);
+}
+
+QString ListEntry(const QString& number, const QString& name)
+{
+    return number + QStringLiteral("      ") + name;
+}
+
+qint64 ListEntryNumber(const QString& entry)
+{
+    const QString text = entry.trimmed();
+    qsizetype end = 0;
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    bool ok = false;
+    const qint64 n = text.left(end).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QString ListEntryName(const QString& entry)
+{
+    const QString text = entry.trimmed();
+    qsizetype i = 0;
+    while (i < text.size() && !text[i].isSpace())
+        ++i;
+    return text.mid(i).trimmed();
 }
 
 void FillGrid(Database& db, const QString& sql, FlexGrid& grid)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultSet.h"
+#include "data/ResultSet.h"
 
 #include <QString>
 #include <QVariant>
@@ -43,6 +43,13 @@ QString SumColumn(Database& db, const QString& sql);
 // single-blank first item. The first item is selected; no rows leave it empty.
 void FillList(Database& db, const QString& sql, QComboBox* list, bool twoColumns, bool leadingBlank = false);
 void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColumns, bool leadingBlank = false);
+
+// A two-column list entry, "number      name", as FillList writes it, and
+// read back: the number in front of the blanks (0 when there is none; never
+// read by counting characters) and the name after them.
+QString ListEntry(const QString& number, const QString& name);
+qint64 ListEntryNumber(const QString& entry);
+QString ListEntryName(const QString& entry);
 
 // Lays a statement's result out in a grid: row 0 the bold column names (and
 // "S.NO" over the serial numbers of column 0), columns 1500 twips wide,

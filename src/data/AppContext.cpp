@@ -1,6 +1,6 @@
-#include "AppContext.h"
+#include "data/AppContext.h"
 
-#include "DbError.h"
+#include "data/DbError.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "Database.h"
+#include "data/Database.h"
 
-#include "DbError.h"
-#include "SqlDialect.h"
-#include "SqlFunctions.h"
+#include "data/DbError.h"
+#include "data/SqlDialect.h"
+#include "data/SqlFunctions.h"
 
 #include <QDate>
 #include <QDir>

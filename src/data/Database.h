@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultSet.h"
+#include "data/ResultSet.h"
 
 #include <QSqlDatabase>
 #include <QString>

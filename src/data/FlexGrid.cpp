@@ -1,6 +1,6 @@
-#include "FlexGrid.h"
+#include "data/FlexGrid.h"
 
-#include "Twips.h"
+#include "data/Twips.h"
 
 #include <QBrush>
 #include <QFont>

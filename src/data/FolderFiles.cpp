@@ -1,4 +1,4 @@
-#include "FolderFiles.h"
+#include "data/FolderFiles.h"
 
 #include <QDir>
 #include <QFile>

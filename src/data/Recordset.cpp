@@ -1,7 +1,7 @@
-#include "Recordset.h"
+#include "data/Recordset.h"
 
-#include "Database.h"
-#include "DbError.h"
+#include "data/Database.h"
+#include "data/DbError.h"
 
 Recordset::Recordset(Database& db, const QString& table, const QString& condition) : db_(db), table_(table)
 {

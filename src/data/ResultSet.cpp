@@ -1,4 +1,4 @@
-#include "ResultSet.h"
+#include "data/ResultSet.h"
 
 #include <QSqlField>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "SqlFunctions.h"
+#include "data/SqlFunctions.h"
 
-#include "ValueFormat.h"
+#include "data/ValueFormat.h"
 
 #include <sqlite3.h>
 

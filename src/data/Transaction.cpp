@@ -1,6 +1,6 @@
-#include "Transaction.h"
+#include "data/Transaction.h"
 
-#include "Database.h"
+#include "data/Database.h"
 
 // Nested guards reuse the name: SQLite resolves a savepoint name to the most
 // recent one, which is the innermost guard still open.

@@ -1,4 +1,4 @@
-#include "Twips.h"
+#include "data/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

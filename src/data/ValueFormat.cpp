@@ -1,4 +1,4 @@
-#include "ValueFormat.h"
+#include "data/ValueFormat.h"
 
 #include <cctype>
 #include <cmath>

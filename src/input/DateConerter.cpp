@@ -1,6 +1,6 @@
-#include "DateConerter.h"
+#include "input/DateConerter.h"
 
-#include "NumericText.h"
+#include "input/NumericText.h"
 
 #include <cmath>
 

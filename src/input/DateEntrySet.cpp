@@ -1,10 +1,10 @@
-#include "DateEntrySet.h"
+#include "input/DateEntrySet.h"
 
-#include "AppContext.h"
-#include "DateConerter.h"
-#include "KeyRules.h"
-#include "NumericText.h"
-#include "Twips.h"
+#include "data/AppContext.h"
+#include "input/DateConerter.h"
+#include "input/KeyRules.h"
+#include "input/NumericText.h"
+#include "data/Twips.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "WanButtonPNG.h"
+#include "input/WanButtonPNG.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>

@@ -1,26 +1,24 @@
-#include "frmAdd.h"
+#include "property/frmAdd.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "FlexGrid.h"
-#include "KeyRules.h"
-#include "NumericText.h"
-#include "Recordset.h"
-#include "ReportRegistry.h"
-#include "ShowReport.h"
-#include "SqlDialect.h"
-#include "ValueFormat.h"
-#include "WanButtonPNG.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "data/FlexGrid.h"
+#include "input/KeyRules.h"
+#include "input/NumericText.h"
+#include "data/Recordset.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ShowReport.h"
+#include "data/SqlDialect.h"
+#include "data/ValueFormat.h"
+#include "input/WanButtonPNG.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,40 +28,24 @@ namespace {
 const QString kDeleteQuestion = QStringLiteral("Do yu want to delete this record?");
 const QString kUpdateTip = QStringLiteral("Update the selected record");
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+// Grid columns as their statements select them; column 0 is the serial number.
+enum TypeColumn { TypeTID = 1, TypeName };                        // MSM
+enum RoomColumn { RoomLID = 1, RoomLName, RoomTID, RoomTypeName,  // MST
+                  RoomRID, RoomRName, RoomMonthly, RoomYearly };
+enum StatusColumn { StatusTID = 1 };                              // MSSt
 
-WanButtonPNG* pictureButton(const char* name, const QString& caption, QStyle::StandardPixmap picture,
-                            const QString& tip, QWidget* parent)
-{
-    auto* b = named(new WanButtonPNG(caption, parent), name);
-    b->setPicture(parent->style()->standardIcon(picture).pixmap(20, 20));
-    b->setToolTip(tip);
-    return b;
-}
-
-} // namespace
+}  // namespace
 
 frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
-    : QWidget(parent), app_(app), reports_(reports)
+    : Screen(app, "frmAdd", QStringLiteral("Master Data"), parent), reports_(reports)
 {
-    setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(QStringLiteral("Master Data"));
-    // A fixed-size window with no maximise or minimise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-
-    SST = named(new QTabWidget(this), "SST");
+    SST = make<QTabWidget>("SST", this);
     buildTypesTab();
     buildRoomsTab();
     buildVacancyTab();
-    WanButton5 = pictureButton("WanButton5", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                               QStringLiteral("Close"), this);
-    connect(WanButton5, &QAbstractButton::clicked, this, [this] { window()->close(); });
+    WanButton5 = makePictureButton("WanButton5", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
+                                   QStringLiteral("Close"), this);
+    onClick(WanButton5, [this] { window()->close(); });
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(SST);
@@ -73,9 +55,9 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     root->addLayout(bottom);
     attachRules();
 
-    setFixedSize(900, 620);
+    fixedWindow(900, 620);
 
-    app_.guarded([this] {
+    guard([this] {
         ClearAll();
         ShowTypes();
         ShowRooms();
@@ -83,29 +65,19 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     selectTab(1);
 }
 
-void frmAdd::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
 void frmAdd::buildTypesTab()
 {
     auto* tab = new QWidget;
-    Frame1 = named(new QFrame(tab), "Frame1");
+    Frame1 = make<QFrame>("Frame1", tab);
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Text1 = named(new QLineEdit(Frame1), "Text1");
+    Text1 = make<QLineEdit>("Text1", Frame1);
     Text1->setReadOnly(true);
-    Text3 = named(new QLineEdit(Frame1), "Text3");
-    WanButton1 = pictureButton("WanButton1", {}, QStyle::SP_DialogSaveButton, QStringLiteral("Save the type"), Frame1);
-    WanButton3 = pictureButton("WanButton3", {}, QStyle::SP_FileIcon, QStringLiteral("New type"), Frame1);
-    MSM = named(new FlexGrid(Frame1), "MSM");
-    WanButton4 = pictureButton("WanButton4", {}, QStyle::SP_TrashIcon, QStringLiteral("Delete the selected type"), Frame1);
-    WanButton15 = pictureButton("WanButton15", {}, QStyle::SP_ArrowUp, kUpdateTip, Frame1);
+    Text3 = make<QLineEdit>("Text3", Frame1);
+    WanButton1 = makePictureButton("WanButton1", {}, QStyle::SP_DialogSaveButton, QStringLiteral("Save the type"), Frame1);
+    WanButton3 = makePictureButton("WanButton3", {}, QStyle::SP_FileIcon, QStringLiteral("New type"), Frame1);
+    MSM = make<FlexGrid>("MSM", Frame1);
+    WanButton4 = makePictureButton("WanButton4", {}, QStyle::SP_TrashIcon, QStringLiteral("Delete the selected type"), Frame1);
+    WanButton15 = makePictureButton("WanButton15", {}, QStyle::SP_ArrowUp, kUpdateTip, Frame1);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("S.No:"), Text1);
@@ -125,30 +97,30 @@ void frmAdd::buildTypesTab()
     (new QVBoxLayout(tab))->addWidget(Frame1);
     SST->addTab(tab, QStringLiteral("Room Type"));
 
-    connect(WanButton1, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { saveType(); }); });
-    connect(WanButton3, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { newType(); }); });
-    connect(WanButton15, &QAbstractButton::clicked, this, [this] { loadType(); });
-    connect(WanButton4, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { deleteType(); }); });
+    onClick(WanButton1, [this] { saveType(); });
+    onClick(WanButton3, [this] { newType(); });
+    onClick(WanButton15, [this] { loadType(); });
+    onClick(WanButton4, [this] { deleteType(); });
 }
 
 void frmAdd::buildRoomsTab()
 {
     auto* tab = new QWidget;
-    Frame2 = named(new QFrame(tab), "Frame2");
+    Frame2 = make<QFrame>("Frame2", tab);
     Frame2->setFrameShape(QFrame::StyledPanel);
-    Text6 = named(new QLineEdit(Frame2), "Text6");
-    Combo1 = named(new QComboBox(Frame2), "Combo1");
+    Text6 = make<QLineEdit>("Text6", Frame2);
+    Combo1 = make<QComboBox>("Combo1", Frame2);
     Combo1->setEditable(true);   // the screen writes "number     name" into it
-    Text4 = named(new QLineEdit(Frame2), "Text4");
-    Text2 = named(new QLineEdit(Frame2), "Text2");
-    Text5 = named(new QLineEdit(Frame2), "Text5");
-    WanButton6 = pictureButton("WanButton6", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), Frame2);
-    WanButton8 = pictureButton("WanButton8", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), Frame2);
-    Text7 = named(new QLineEdit(Frame2), "Text7");
-    MST = named(new FlexGrid(Frame2), "MST");
-    WanButton9 = pictureButton("WanButton9", {}, QStyle::SP_TrashIcon, QStringLiteral("Delete the selected room/shop"), Frame2);
-    WanButton16 = pictureButton("WanButton16", {}, QStyle::SP_ArrowUp, kUpdateTip, Frame2);
-    WanButton2 = pictureButton("WanButton2", {}, QStyle::SP_FileDialogDetailedView, QStringLiteral("Report"), Frame2);
+    Text4 = make<QLineEdit>("Text4", Frame2);
+    Text2 = make<QLineEdit>("Text2", Frame2);
+    Text5 = make<QLineEdit>("Text5", Frame2);
+    WanButton6 = makePictureButton("WanButton6", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), Frame2);
+    WanButton8 = makePictureButton("WanButton8", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), Frame2);
+    Text7 = make<QLineEdit>("Text7", Frame2);
+    MST = make<FlexGrid>("MST", Frame2);
+    WanButton9 = makePictureButton("WanButton9", {}, QStyle::SP_TrashIcon, QStringLiteral("Delete the selected room/shop"), Frame2);
+    WanButton16 = makePictureButton("WanButton16", {}, QStyle::SP_ArrowUp, kUpdateTip, Frame2);
+    WanButton2 = makePictureButton("WanButton2", {}, QStyle::SP_FileDialogDetailedView, QStringLiteral("Report"), Frame2);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Room ID:"), Text6);
@@ -178,23 +150,23 @@ void frmAdd::buildRoomsTab()
     (new QVBoxLayout(tab))->addWidget(Frame2);
     SST->addTab(tab, QStringLiteral("Rooms"));
 
-    connect(WanButton6, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { saveRoom(); }); });
-    connect(WanButton8, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { clearRoom(); }); });
-    connect(Text7, &QLineEdit::textChanged, this, [this] { app_.guarded([this] { ShowRooms(); }); });
-    connect(WanButton16, &QAbstractButton::clicked, this, [this] { loadSelectedRoom(); });
-    connect(MST, &FlexGrid::cellDoubleClicked, this, [this] { loadSelectedRoom(); });
-    connect(WanButton9, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { deleteRoom(); }); });
-    connect(WanButton2, &QAbstractButton::clicked, this, [this] { app_.guarded([this] { report(); }); });
+    onClick(WanButton6, [this] { saveRoom(); });
+    onClick(WanButton8, [this] { clearRoom(); });
+    onTextChange(Text7, [this] { ShowRooms(); });
+    onClick(WanButton16, [this] { loadSelectedRoom(); });
+    onDoubleClick(MST, [this] { loadSelectedRoom(); });
+    onClick(WanButton9, [this] { deleteRoom(); });
+    onClick(WanButton2, [this] { report(); });
 }
 
 void frmAdd::buildVacancyTab()
 {
     auto* tab = new QWidget;
-    Option1 = named(new QRadioButton(QStringLiteral("Vacant"), tab), "Option1");
-    Option2 = named(new QRadioButton(QStringLiteral("Occupied"), tab), "Option2");
+    Option1 = make<QRadioButton>("Option1", QStringLiteral("Vacant"), tab);
+    Option2 = make<QRadioButton>("Option2", QStringLiteral("Occupied"), tab);
     Option1->setChecked(true);
-    MSSt = named(new FlexGrid(tab), "MSSt");
-    MSVac = named(new FlexGrid(tab), "MSVac");
+    MSSt = make<FlexGrid>("MSSt", tab);
+    MSVac = make<FlexGrid>("MSVac", tab);
 
     auto* options = new QHBoxLayout;
     options->addWidget(Option1);
@@ -208,7 +180,7 @@ void frmAdd::buildVacancyTab()
     layout->addLayout(grids, 1);
     SST->addTab(tab, QStringLiteral("Vacant Positions"));
 
-    const auto refresh = [this] { app_.guarded([this] { ShowStatusRooms(); }); };
+    const auto refresh = [this] { guard([this] { ShowStatusRooms(); }); };
     connect(Option1, &QAbstractButton::clicked, this, refresh);
     connect(Option2, &QAbstractButton::clicked, this, refresh);
     connect(MSSt, &QAbstractItemView::clicked, this, refresh);
@@ -221,7 +193,7 @@ void frmAdd::attachRules()
     KeyRule::digitsOnly(Text5);
     KeyRule::noTyping(Combo1);
     KeyRule::lockedKeyField(Text6);
-    KeyRule::enterActs(Text6, [this] { app_.guarded([this] { loadRoomByNumber(); }); });
+    onEnter(Text6, [this] { loadRoomByNumber(); });
 }
 
 void frmAdd::selectTab(int index)
@@ -245,8 +217,7 @@ void frmAdd::ClearAll()
 
 void frmAdd::ShowTypes()
 {
-    FillGrid(app_.db, QStringLiteral("Select TID,TypeName from Types  where TID>0 order by TID"), *MSM);
-    MSM->setColWidths({0, 1000, 5000}, {2});
+    fillGrid(*MSM, QStringLiteral("Select TID,TypeName from Types  where TID>0 order by TID"), {0, 1000, 5000}, {2});
     FillList(app_.db, QStringLiteral("select TID,TypeName from Types where TID>0 order by TID"), Combo1, true);
 }
 
@@ -254,25 +225,24 @@ void frmAdd::ShowRooms()
 {
     const QString search = Text7->text().trimmed();
     const QString nameFilter = search.isEmpty() ? QString() : " and LName like " + SqlText('%' + search + '%') + ' ';
-    FillGrid(app_.db,
+    fillGrid(*MST,
              "Select LID,LName,TID,TypeName,RID,RName,Monthly,Yearly from QRoomsMain  where LID>0 " + nameFilter +
                  " order by TID,LID",
-             *MST);
-    MST->setColWidths({0, 500, 3500, 0, 1600, 600, 4000, 1000, 1000}, {2, 3});
+             {0, 500, 3500, 0, 1600, 600, 4000, 1000, 1000}, {2, 3});
 }
 
 void frmAdd::ShowStatus()
 {
-    FillGrid(app_.db, QStringLiteral("Select TID,TypeName ,Empty,Filled from QStatus order by TID"), *MSSt);
-    MSSt->setColWidths({0, 500, 1200, 600, 600});
+    fillGrid(*MSSt, QStringLiteral("Select TID,TypeName ,Empty,Filled from QStatus order by TID"),
+             {0, 500, 1200, 600, 600});
 }
 
 void frmAdd::ShowStatusRooms()
 {
-    const QString type = SqlNumber(ValInt(MSSt->textMatrix(MSSt->dataRow(), 1)));
+    const QString type = SqlNumber(ValInt(MSSt->textMatrix(MSSt->dataRow(), StatusTID)));
     const QString renter = Option1->isChecked() ? QStringLiteral("RID=0") : QStringLiteral("RID<>0");
-    FillGrid(app_.db, "Select LID,LName, Monthly from QAllLocations where " + renter + " and TID=" + type, *MSVac);
-    MSVac->setColWidths({600, 660, 6315, 1275});
+    fillGrid(*MSVac, "Select LID,LName, Monthly from QAllLocations where " + renter + " and TID=" + type,
+             {600, 660, 6315, 1275});
 }
 
 // ---- types ----
@@ -282,7 +252,7 @@ void frmAdd::saveType()
     if (Text1->text().trimmed().isEmpty())
         Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Types"), QStringLiteral("TID"))));
     if (Text3->text().trimmed().isEmpty()) {
-        app_.msg(QStringLiteral("Enter Type Name please."), QStringLiteral("Type"), MsgIcon::Critical);
+        msg(QStringLiteral("Enter Type Name please."), QStringLiteral("Type"), MsgIcon::Critical);
         Text3->setFocus();
         return;
     }
@@ -308,17 +278,17 @@ void frmAdd::loadType()
     const int row = MSM->dataRow();
     if (row == 0)
         return;
-    Text1->setText(MSM->textMatrix(row, 1));
-    Text3->setText(MSM->textMatrix(row, 2));
+    Text1->setText(MSM->textMatrix(row, TypeTID));
+    Text3->setText(MSM->textMatrix(row, TypeName));
 }
 
 void frmAdd::deleteType()
 {
     const int row = MSM->dataRow();
-    if (row == 0 || !askDelete())
+    if (row == 0 || !askDelete(kDeleteQuestion))
         return;
     // Rooms of the type keep its number.
-    app_.db.exec("delete from Types where TID=" + SqlNumber(ValInt(MSM->textMatrix(row, 1))));
+    app_.db.exec("delete from Types where TID=" + SqlNumber(ValInt(MSM->textMatrix(row, TypeTID))));
     ShowTypes();
 }
 
@@ -326,19 +296,19 @@ void frmAdd::deleteType()
 
 int frmAdd::chosenType() const
 {
-    return int(ValInt(Combo1->currentText().left(4)));
+    return int(ListEntryNumber(Combo1->currentText()));
 }
 
 void frmAdd::saveRoom()
 {
     if (Combo1->currentText().trimmed().isEmpty()) {
-        app_.msg(QStringLiteral("Enter Room Type please."), QStringLiteral("Type"), MsgIcon::Critical);
+        msg(QStringLiteral("Enter Room Type please."), QStringLiteral("Type"), MsgIcon::Critical);
         Text3->setFocus();
         SST->setCurrentIndex(0);
         return;
     }
     if (Text4->text().trimmed().isEmpty()) {
-        app_.msg(QStringLiteral("Enter Room Name please."), QStringLiteral("Room Name"), MsgIcon::Critical);
+        msg(QStringLiteral("Enter Room Name please."), QStringLiteral("Room Name"), MsgIcon::Critical);
         Text4->setFocus();
         return;
     }
@@ -391,11 +361,11 @@ void frmAdd::loadSelectedRoom()
     const int row = MST->dataRow();
     if (row == 0)
         return;
-    Text6->setText(MST->textMatrix(row, 1));
-    Combo1->setEditText(MST->textMatrix(row, 3) + QStringLiteral("     ") + MST->textMatrix(row, 4));
-    Text4->setText(MST->textMatrix(row, 2));
-    Text2->setText(MST->textMatrix(row, 7));
-    Text5->setText(MST->textMatrix(row, 8));
+    Text6->setText(MST->textMatrix(row, RoomLID));
+    Combo1->setEditText(MST->textMatrix(row, RoomTID) + QStringLiteral("     ") + MST->textMatrix(row, RoomTypeName));
+    Text4->setText(MST->textMatrix(row, RoomLName));
+    Text2->setText(MST->textMatrix(row, RoomMonthly));
+    Text5->setText(MST->textMatrix(row, RoomYearly));
 }
 
 void frmAdd::deleteRoom()
@@ -403,22 +373,16 @@ void frmAdd::deleteRoom()
     const int row = MST->dataRow();
     if (row == 0)
         return;
-    const QString lid = SqlNumber(ValInt(MST->textMatrix(row, 1)));
+    const QString lid = SqlNumber(ValInt(MST->textMatrix(row, RoomLID)));
     if (CountRecords(app_.db, QStringLiteral("Monthrec"), "LID=" + lid) > 0) {
-        app_.msg(QStringLiteral("Some records are attached with this location. Cannot delete it."),
+        msg(QStringLiteral("Some records are attached with this location. Cannot delete it."),
                  QStringLiteral("Delete"), MsgIcon::Critical);
         return;
     }
-    if (!askDelete())
+    if (!askDelete(kDeleteQuestion))
         return;
     app_.db.exec("delete from Locations where LID=" + lid);
     ShowRooms();
-}
-
-bool frmAdd::askDelete()
-{
-    return app_.msg(kDeleteQuestion, QStringLiteral("Delete"), MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No) ==
-           MsgAnswer::Yes;
 }
 
 void frmAdd::report()

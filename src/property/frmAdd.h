@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
-class AppContext;
 class ReportRegistry;
 class FlexGrid;
 class QComboBox;
@@ -14,7 +13,7 @@ class WanButtonPNG;
 
 // "Master Data": location types, rooms/shops, and the vacant and occupied
 // locations of each type.
-class frmAdd : public QWidget {
+class frmAdd : public Screen {
     Q_OBJECT
 public:
     frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent = nullptr);
@@ -23,10 +22,7 @@ public:
     // the vacancy grids.
     void ClearAll();
     // Brings a tab to the front; every way in selects tab 1, "Rooms".
-    Q_INVOKABLE void selectTab(int index);
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void selectTab(int index) override;
 
 private:
     void buildTypesTab();
@@ -51,11 +47,8 @@ private:
     void report();
 
     int chosenType() const;
-    bool askDelete();
 
-    AppContext& app_;
     ReportRegistry& reports_;
-    bool centred_ = false;      // centred on the screen at the first showing
 
     QTabWidget* SST;            // the three tabs
     // "Room Type"

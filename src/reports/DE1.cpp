@@ -1,9 +1,9 @@
-#include "DE1.h"
+#include "reports/DE1.h"
 
-#include "AppContext.h"
-#include "DbError.h"
-#include "ReportRegistry.h"
-#include "ShowReport.h"
+#include "data/AppContext.h"
+#include "data/DbError.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ShowReport.h"
 
 const QString DE1::RentalsM = QStringLiteral("SELECT DISTINCT RID, RName, Contact, Address FROM QMasterRentals ORDER BY RID");
 const QString DE1::RoomsAlloted = QStringLiteral("Select RID,LID,LName,FDate,Monthly from QRoomAlloted order by LID");

@@ -1,4 +1,4 @@
-#include "LayoutKit.h"
+#include "reports/LayoutKit.h"
 
 namespace layoutkit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ReportLayout.h"
+#include "reports/engine/ReportLayout.h"
 
 #include <memory>
 

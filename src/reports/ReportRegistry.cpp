@@ -1,7 +1,7 @@
-#include "ReportRegistry.h"
+#include "reports/ReportRegistry.h"
 
-#include "AppContext.h"
-#include "Layouts.h"
+#include "data/AppContext.h"
+#include "reports/Layouts.h"
 
 #include <stdexcept>
 

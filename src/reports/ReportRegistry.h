@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DE1.h"
-#include "engine/ReportLayout.h"
+#include "reports/DE1.h"
+#include "reports/engine/ReportLayout.h"
 
 #include <QStringList>
 #include <map>

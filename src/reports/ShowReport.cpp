@@ -1,9 +1,9 @@
-#include "ShowReport.h"
+#include "reports/ShowReport.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "DbError.h"
-#include "engine/ReportPreview.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "data/DbError.h"
+#include "reports/engine/ReportPreview.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "LayoutKit.h"
-#include "Layouts.h"
+#include "reports/LayoutKit.h"
+#include "reports/Layouts.h"
 
 using namespace layoutkit;
 

@@ -1,4 +1,4 @@
-#include "PasswordStore.h"
+#include "shell/PasswordStore.h"
 
 #include <QDir>
 #include <QFile>

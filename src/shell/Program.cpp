@@ -1,8 +1,8 @@
-#include "Program.h"
+#include "shell/Program.h"
 
-#include "AppContext.h"
-#include "frmMD.h"
-#include "frmStart.h"
+#include "data/AppContext.h"
+#include "shell/frmMD.h"
+#include "shell/frmStart.h"
 
 #include <QGuiApplication>
 #include <QScreen>

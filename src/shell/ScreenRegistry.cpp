@@ -1,8 +1,9 @@
-#include "ScreenRegistry.h"
+#include "shell/ScreenRegistry.h"
+
+#include "screenkit/Screen.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMetaObject>
 
 ScreenRegistry::ScreenRegistry(QMdiArea* area, QWidget* owner) : QObject(owner), area_(area), owner_(owner) {}
 
@@ -57,8 +58,8 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
                 screen->setWindowModality(Qt::WindowModal);
         }
     }
-    if (how.tab >= 0 && screen->metaObject()->indexOfMethod("selectTab(int)") >= 0)
-        QMetaObject::invokeMethod(screen, "selectTab", Q_ARG(int, how.tab));
+    if (auto* withTabs = qobject_cast<Screen*>(screen); withTabs && how.tab >= 0)
+        withTabs->selectTab(how.tab);
 
     if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) {
         if (fresh || sub->isMinimized())

@@ -15,9 +15,8 @@ enum class ScreenKind {
     Window,   // an ordinary window of its own
 };
 
-// How a screen is brought up: a tab to select (through the screen's
-// invokable selectTab(int), when it has one) and, when it is not open yet,
-// whether it comes up modal.
+// How a screen is brought up: a tab to select (Screen::selectTab) and, when
+// it is not open yet, whether it comes up modal.
 struct OpenHow {
     int tab = -1;
     bool modal = false;

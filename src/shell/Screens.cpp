@@ -1,12 +1,12 @@
-#include "AppContext.h"
-#include "frmCalendar2.h"
-#include "frmChangePW.h"
-#include "frmInfo.h"
-#include "frmLogin.h"
-#include "frmMD.h"
-#include "frmMain.h"
-#include "frmAdd.h"
-#include "frmabout.h"
+#include "data/AppContext.h"
+#include "shell/frmCalendar2.h"
+#include "shell/frmChangePW.h"
+#include "shell/frmInfo.h"
+#include "shell/frmLogin.h"
+#include "shell/frmMD.h"
+#include "shell/frmMain.h"
+#include "property/frmAdd.h"
+#include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
 // is listed here.

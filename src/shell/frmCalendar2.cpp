@@ -1,14 +1,14 @@
-#include "frmCalendar2.h"
+#include "shell/frmCalendar2.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "DateConerter.h"
-#include "NumericText.h"
-#include "ScreenRegistry.h"
-#include "ShellWidgets.h"
-#include "SqlDialect.h"
-#include "Twips.h"
-#include "WanButtonPNG.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "input/DateConerter.h"
+#include "input/NumericText.h"
+#include "shell/ScreenRegistry.h"
+#include "screenkit/HouseLook.h"
+#include "data/SqlDialect.h"
+#include "data/Twips.h"
+#include "input/WanButtonPNG.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -28,7 +28,7 @@ QLineEdit* dateBox(const char* name, int digits)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignCenter);
-    SetFont(box, 20, true);
+    setPointFont(box, 20, true);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 1, u'0')) + 16);
     return box;
 }
@@ -46,7 +46,7 @@ frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("frmCalendar2"));
     setWindowTitle(QString());
-    PaintScreenBackground(this);
+    paintScreenBackground(this);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -58,14 +58,14 @@ frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : QWidget(parent), 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedHeight(TwipsToPixels(600));
-    SetFont(Label1, 16, true);
+    setPointFont(Label1, 16, true);
     Label1->setStyleSheet(QStringLiteral("background: #1f569c; color: white;"));
     column->addWidget(Label1);
 
     Label2 = new QLabel(QStringLiteral("SET TODAY DATE"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
-    SetFont(Label2, 12, true);
+    setPointFont(Label2, 12, true);
     column->addWidget(Label2);
 
     Label12 = new QLabel(QStringLiteral(" Day       Month       Year"));
@@ -75,10 +75,10 @@ frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : QWidget(parent), 
 
     auto* row = new QHBoxLayout;
     Command77 = button("Command77", QString());
-    Command77->setPicture(ShellPicture(QStringLiteral("left.png")));
+    Command77->setPicture(housePicture(QStringLiteral("left.png")));
     Command77->setToolTip(QStringLiteral("One day back"));
     Command88 = button("Command88", QString());
-    Command88->setPicture(ShellPicture(QStringLiteral("right.png")));
+    Command88->setPicture(housePicture(QStringLiteral("right.png")));
     Command88->setToolTip(QStringLiteral("One day forward"));
     tPDt1 = dateBox("tPDt1", 2);
     tPMnt1 = dateBox("tPMnt1", 2);
@@ -154,5 +154,5 @@ void frmCalendar2::Command111_Click()
 void frmCalendar2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    CentreHorizontally(Frame1);
+    centreHorizontally(Frame1);
 }

@@ -1,11 +1,11 @@
-#include "frmChangePW.h"
+#include "shell/frmChangePW.h"
 
-#include "AppContext.h"
-#include "KeyRules.h"
-#include "PasswordStore.h"
-#include "ShellWidgets.h"
-#include "Twips.h"
-#include "WanButtonPNG.h"
+#include "data/AppContext.h"
+#include "input/KeyRules.h"
+#include "shell/PasswordStore.h"
+#include "screenkit/HouseLook.h"
+#include "data/Twips.h"
+#include "input/WanButtonPNG.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -31,7 +31,7 @@ QLabel* caption(const char* name, const QString& text)
 {
     auto* label = new QLabel(text);
     label->setObjectName(QString::fromLatin1(name));
-    SetFont(label, 10, true);
+    setPointFont(label, 10, true);
     return label;
 }
 
@@ -41,7 +41,7 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent) : QWidget(parent), ap
 {
     setObjectName(QStringLiteral("frmChangePW"));
     setWindowTitle(QStringLiteral("Change Password"));
-    PaintScreenBackground(this);
+    paintScreenBackground(this);
     resize(TwipsToPixels(6600), TwipsToPixels(4700));
 
     FrmMn = new QFrame(this);
@@ -53,7 +53,7 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent) : QWidget(parent), ap
     Label1 = new QLabel(QStringLiteral("Change Pass Word"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    SetFont(Label1, 18, true);
+    setPointFont(Label1, 18, true);
     Label1->setStyleSheet(QStringLiteral("color: #c8102e;"));
     grid->addWidget(Label1, 0, 0, 1, 2);
 
@@ -130,5 +130,5 @@ void frmChangePW::showEvent(QShowEvent* event)
 void frmChangePW::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    CentreHorizontally(FrmMn);
+    centreHorizontally(FrmMn);
 }

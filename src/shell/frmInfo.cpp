@@ -1,15 +1,15 @@
-#include "frmInfo.h"
+#include "shell/frmInfo.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "KeyRules.h"
-#include "NumericText.h"
-#include "Recordset.h"
-#include "ScreenRegistry.h"
-#include "ShellWidgets.h"
-#include "SqlDialect.h"
-#include "Twips.h"
-#include "WanButtonPNG.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "input/KeyRules.h"
+#include "input/NumericText.h"
+#include "data/Recordset.h"
+#include "shell/ScreenRegistry.h"
+#include "screenkit/HouseLook.h"
+#include "data/SqlDialect.h"
+#include "data/Twips.h"
+#include "input/WanButtonPNG.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ QLabel* caption(const char* name, const QString& text)
     auto* label = new QLabel(text);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetFont(label, 10, true);
+    setPointFont(label, 10, true);
     return label;
 }
 
@@ -60,7 +60,7 @@ frmInfo::frmInfo(AppContext& app, QWidget* parent) : QWidget(parent), app_(app)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Basic Information"));
-    PaintScreenBackground(this);
+    paintScreenBackground(this);
 
     FrmMn = new QFrame(this);
     FrmMn->setObjectName(QStringLiteral("FrmMn"));
@@ -73,13 +73,13 @@ frmInfo::frmInfo(AppContext& app, QWidget* parent) : QWidget(parent), app_(app)
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setFixedHeight(TwipsToPixels(600));
-    SetFont(Label8, 16, true);
+    setPointFont(Label8, 16, true);
     Label8->setStyleSheet(QStringLiteral("background: #1f569c; color: white;"));
     grid->addWidget(Label8, 0, 0, 1, 3);
 
     Label1 = caption("Label1", QStringLiteral("Business Center Name:"));
     Text1 = box("Text1");
-    SetFont(Text1, 16, true);
+    setPointFont(Text1, 16, true);
     Text1->setAlignment(Qt::AlignCenter);
     Label2 = caption("Label2", QStringLiteral("Address:"));
     Text2 = box("Text2");
@@ -237,5 +237,5 @@ bool frmInfo::eventFilter(QObject* watched, QEvent* event)
 void frmInfo::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    CentreHorizontally(FrmMn);
+    centreHorizontally(FrmMn);
 }

@@ -1,13 +1,13 @@
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "BuildSettings.h"
-#include "KeyRules.h"
-#include "PasswordStore.h"
-#include "ShellWidgets.h"
-#include "Twips.h"
-#include "WanButtonPNG.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "shell/BuildSettings.h"
+#include "input/KeyRules.h"
+#include "shell/PasswordStore.h"
+#include "screenkit/HouseLook.h"
+#include "data/Twips.h"
+#include "input/WanButtonPNG.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,25 +34,25 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login "));
-    PaintScreenBackground(this);
+    paintScreenBackground(this);
 
     Shape1 = new QLabel(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("background: white;"));
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    SetFont(Label4, 22, true);
+    setPointFont(Label4, 22, true);
     textColour(Label4, QColor(0x12, 0x2a, 0x4f));
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(ShellPicture(QStringLiteral("tower.png")));
+    Image2->setPixmap(housePicture(QStringLiteral("tower.png")));
     Image2->setScaledContents(true);
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(ShellPicture(QStringLiteral("strip.png")));
+    Image3->setPixmap(housePicture(QStringLiteral("strip.png")));
     Image3->setScaledContents(true);
 
-    FrmMn = new PictureFrame(ShellPicture(QStringLiteral("login.png")), this);
+    FrmMn = new PictureFrame(housePicture(QStringLiteral("login.png")), this);
     FrmMn->setObjectName(QStringLiteral("FrmMn"));
     FrmMn->setFixedSize(TwipsToPixels(7395), TwipsToPixels(4830));
 
@@ -66,19 +66,19 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     Label1 = new QLabel(QStringLiteral("Tenora"), FrmMn);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetFont(Label1, 26, true);
+    setPointFont(Label1, 26, true);
     textColour(Label1, Qt::white);
     place(Label1, 3200, 150, 4000, 700);
 
     Label6 = new QLabel(QStringLiteral("Login"), FrmMn);
     Label6->setObjectName(QStringLiteral("Label6"));
-    SetFont(Label6, 16, true);
+    setPointFont(Label6, 16, true);
     textColour(Label6, QColor(0xf2, 0xb7, 0x2e));
     place(Label6, 600, 1000, 3000, 500);
 
     Label3 = new QLabel(QStringLiteral("Password:"), FrmMn);
     Label3->setObjectName(QStringLiteral("Label3"));
-    SetFont(Label3, 11, true);
+    setPointFont(Label3, 11, true);
     textColour(Label3, Qt::white);
     place(Label3, 600, 1750, 1800, 400);
 
@@ -86,7 +86,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setAlignment(Qt::AlignCenter);
-    SetFont(Text1, 12);
+    setPointFont(Text1, 12);
     place(Text1, 2400, 1700, 3600, 450);
 
     Command1 = new WanButtonPNG(QStringLiteral("&Login"), FrmMn);
@@ -95,7 +95,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
 
     Image4 = new ClickLabel(FrmMn);
     Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setPixmap(ShellPicture(QStringLiteral("key.png")));
+    Image4->setPixmap(housePicture(QStringLiteral("key.png")));
     Image4->setScaledContents(true);
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("Change Password"));
@@ -147,5 +147,5 @@ void frmLogin::resizeEvent(QResizeEvent* event)
     Image2->setGeometry(width() - TwipsToPixels(3300), TwipsToPixels(100), TwipsToPixels(3000), band - TwipsToPixels(200));
     Image3->setGeometry(0, band, width(), TwipsToPixels(540));
     FrmMn->move(FrmMn->x(), band + TwipsToPixels(1200));
-    CentreHorizontally(FrmMn);
+    centreHorizontally(FrmMn);
 }

@@ -1,13 +1,13 @@
-#include "frmMD.h"
+#include "shell/frmMD.h"
 
-#include "ReportRegistry.h"
+#include "reports/ReportRegistry.h"
 
-#include "AppContext.h"
-#include "BuildSettings.h"
-#include "DateConerter.h"
-#include "DbError.h"
-#include "PasswordStore.h"
-#include "ShellWidgets.h"
+#include "data/AppContext.h"
+#include "shell/BuildSettings.h"
+#include "input/DateConerter.h"
+#include "data/DbError.h"
+#include "shell/PasswordStore.h"
+#include "screenkit/HouseLook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -160,7 +160,7 @@ QAction* frmMD::item(QMenu* menu, const char* name, const QString& caption, cons
 QAction* frmMD::tool(const char* key, const QString& caption, const QString& screen, std::function<void()> action)
 {
     const QString k = QString::fromLatin1(key);
-    QAction* a = TB1->addAction(QIcon(ShellPicture(QStringLiteral("toolbar/") + k + QStringLiteral(".png"))), caption);
+    QAction* a = TB1->addAction(QIcon(housePicture(QStringLiteral("toolbar/") + k + QStringLiteral(".png"))), caption);
     a->setObjectName(k);
     if (action)
         connect(a, &QAction::triggered, this, [action] { action(); });

@@ -1,12 +1,12 @@
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "BuildSettings.h"
-#include "NumericText.h"
-#include "ShellWidgets.h"
-#include "Twips.h"
-#include "WanButtonPNG.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "shell/BuildSettings.h"
+#include "input/NumericText.h"
+#include "screenkit/HouseLook.h"
+#include "data/Twips.h"
+#include "input/WanButtonPNG.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +23,14 @@ frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Main"));
-    PaintScreenBackground(this);
+    paintScreenBackground(this);
 
     FrmMn = new QFrame(this);
     FrmMn->setObjectName(QStringLiteral("FrmMn"));
     FrmMn->setFixedSize(TwipsToPixels(11400), TwipsToPixels(8400));
     FrmMn->move(0, TwipsToPixels(200));
 
-    Banner = new PictureFrame(ShellPicture(QStringLiteral("banner.png")), FrmMn);
+    Banner = new PictureFrame(housePicture(QStringLiteral("banner.png")), FrmMn);
     Banner->setObjectName(QStringLiteral("Banner"));
     Banner->setGeometry(0, 0, FrmMn->width(), TwipsToPixels(2700));
 
@@ -38,21 +38,21 @@ frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
     Mono->setObjectName(QStringLiteral("Mono"));
     Mono->setScaledContents(true);
     Mono->setGeometry(TwipsToPixels(120), TwipsToPixels(100), TwipsToPixels(2490), TwipsToPixels(2400));
-    Mono->setPixmap(ShellPicture(QStringLiteral("monogram.png")));
+    Mono->setPixmap(housePicture(QStringLiteral("monogram.png")));
 
     const int textLeft = TwipsToPixels(2850);
     const int textWidth = TwipsToPixels(8300);
     Label1 = new QLabel(Banner);
     Label1->setObjectName(QStringLiteral("Label1"));
-    SetFont(Label1, 24, true);
+    setPointFont(Label1, 24, true);
     Label1->setGeometry(textLeft, TwipsToPixels(300), textWidth, TwipsToPixels(800));
     Label2 = new QLabel(Banner);
     Label2->setObjectName(QStringLiteral("Label2"));
-    SetFont(Label2, 12);
+    setPointFont(Label2, 12);
     Label2->setGeometry(textLeft, TwipsToPixels(1200), textWidth, TwipsToPixels(450));
     Label3 = new QLabel(Banner);
     Label3->setObjectName(QStringLiteral("Label3"));
-    SetFont(Label3, 12);
+    setPointFont(Label3, 12);
     Label3->setGeometry(textLeft, TwipsToPixels(1700), textWidth, TwipsToPixels(450));
     for (QLabel* l : {Label1, Label2, Label3}) {
         QPalette pal = l->palette();
@@ -116,7 +116,7 @@ WanButtonPNG* frmMain::button(const char* name, const QString& caption, const QS
 {
     auto* b = new WanButtonPNG(caption);
     b->setObjectName(QString::fromLatin1(name));
-    SetFont(b, 13, true);
+    setPointFont(b, 13, true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!screen.isEmpty()) {
         // A screen that does not exist yet leaves its button disabled.
@@ -132,5 +132,5 @@ WanButtonPNG* frmMain::button(const char* name, const QString& caption, const QS
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    CentreHorizontally(FrmMn);
+    centreHorizontally(FrmMn);
 }

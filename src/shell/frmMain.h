@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenRegistry.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QWidget>
 

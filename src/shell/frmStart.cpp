@@ -1,10 +1,10 @@
-#include "frmStart.h"
+#include "shell/frmStart.h"
 
-#include "AccessRoutines.h"
-#include "AppContext.h"
-#include "BuildSettings.h"
-#include "ShellWidgets.h"
-#include "Twips.h"
+#include "data/AccessRoutines.h"
+#include "data/AppContext.h"
+#include "shell/BuildSettings.h"
+#include "screenkit/HouseLook.h"
+#include "data/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,31 +41,31 @@ frmStart::frmStart(AppContext& app, std::function<void()> showLogin, QWidget* pa
 
     Label5 = makeLabel(this, "Label5", {300, 240, 3600, 700});
     Label5->setText(QStringLiteral("Tenora"));
-    SetFont(Label5, 28, true);
+    setPointFont(Label5, 28, true);
     colour(Label5, Qt::white);
 
     Shape1 = makeLabel(this, "Shape1", {900, 1150, 1300, 1300});
     Shape1->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(Shape1->width() / 2));
     Label4 = makeLabel(this, "Label4", {900, 1150, 1300, 1300}, Qt::AlignHCenter);
-    SetFont(Label4, 16, true);
+    setPointFont(Label4, 16, true);
     colour(Label4, QColor(0x12, 0x2a, 0x4f));
 
     const QColor darkBlue(0x0b, 0x24, 0x6b);
     Label6 = makeLabel(this, "Label6", {3400, 300, 4980, 600}, Qt::AlignRight);
-    SetFont(Label6, 18, true);
+    setPointFont(Label6, 18, true);
     colour(Label6, darkBlue);
     Label8 = makeLabel(this, "Label8", {3400, 900, 4980, 360}, Qt::AlignRight);
-    SetFont(Label8, 10);
+    setPointFont(Label8, 10);
     colour(Label8, darkBlue);
     Label9 = makeLabel(this, "Label9", {3400, 1260, 4980, 360}, Qt::AlignRight);
-    SetFont(Label9, 10);
+    setPointFont(Label9, 10);
     colour(Label9, darkBlue);
 
     Label1 = makeLabel(this, "Label1", {300, 4300, 1400, 400});
     Label2 = makeLabel(this, "Label2", {1700, 4300, 200, 400});
     Label3 = makeLabel(this, "Label3", {1900, 4300, 400, 400});
     for (QLabel* l : {Label1, Label2, Label3}) {
-        SetFont(l, 11, true);
+        setPointFont(l, 11, true);
         colour(l, Qt::white);
     }
 
@@ -126,5 +126,5 @@ void frmStart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), ShellPicture(QStringLiteral("splash.png")));
+    p.drawPixmap(rect(), housePicture(QStringLiteral("splash.png")));
 }

@@ -1,7 +1,7 @@
-#include "frmabout.h"
+#include "shell/frmabout.h"
 
-#include "BuildSettings.h"
-#include "ShellWidgets.h"
+#include "shell/BuildSettings.h"
+#include "screenkit/HouseLook.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,13 +22,13 @@ frmabout::frmabout(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 12);
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(ShellPicture(QStringLiteral("about.png")));
+    Image1->setPixmap(housePicture(QStringLiteral("about.png")));
     Image1->setFixedSize(400, 100);
     Image1->setScaledContents(true);
     Label1 = new QLabel(QStringLiteral("Tenora System"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    SetFont(Label1, 16, true);
+    setPointFont(Label1, 16, true);
     Label2 = new QLabel(QStringLiteral("Version : ") + VersionText());
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);

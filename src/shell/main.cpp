@@ -1,7 +1,7 @@
-#include "AppContext.h"
-#include "BuildSettings.h"
-#include "PasswordStore.h"
-#include "Program.h"
+#include "data/AppContext.h"
+#include "shell/BuildSettings.h"
+#include "shell/PasswordStore.h"
+#include "shell/Program.h"
 
 #include <QApplication>
 

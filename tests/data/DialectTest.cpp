@@ -1,10 +1,10 @@
 // The statements of the screens, as written, run on SQLite through the dialect.
-#include "AccessRoutines.h"
-#include "DbError.h"
-#include "FlexGrid.h"
-#include "SqlDialect.h"
+#include "data/AccessRoutines.h"
+#include "data/DbError.h"
+#include "data/FlexGrid.h"
+#include "data/SqlDialect.h"
 #include "TestApp.h"
-#include "ValueFormat.h"
+#include "data/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

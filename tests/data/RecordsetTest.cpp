@@ -1,9 +1,9 @@
 // Editing rows through a Recordset, and actions run as one transaction.
-#include "AccessRoutines.h"
-#include "DbError.h"
-#include "Recordset.h"
+#include "data/AccessRoutines.h"
+#include "data/DbError.h"
+#include "data/Recordset.h"
 #include "TestApp.h"
-#include "Transaction.h"
+#include "data/Transaction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The shared routines: counting, looking up, numbering, summing, lists, grids.
-#include "AccessRoutines.h"
-#include "DbError.h"
-#include "FlexGrid.h"
-#include "FolderFiles.h"
+#include "data/AccessRoutines.h"
+#include "data/DbError.h"
+#include "data/FlexGrid.h"
+#include "data/FolderFiles.h"
 #include "TestApp.h"
 
 #include <QComboBox>

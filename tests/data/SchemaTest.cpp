@@ -1,7 +1,7 @@
 // The delivered database: tables, saved queries, settings and sentinel rows.
-#include "AccessRoutines.h"
-#include "DbError.h"
-#include "Recordset.h"
+#include "data/AccessRoutines.h"
+#include "data/DbError.h"
+#include "data/Recordset.h"
 #include "TestApp.h"
 
 #include <gtest/gtest.h>

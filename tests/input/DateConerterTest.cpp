@@ -1,4 +1,4 @@
-#include "DateConerter.h"
+#include "input/DateConerter.h"
 
 #include <gtest/gtest.h>
 

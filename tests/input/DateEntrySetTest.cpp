@@ -1,9 +1,9 @@
 // The date-entry set, through a small host widget as a screen holds it.
-#include "DateEntrySet.h"
+#include "input/DateEntrySet.h"
 
-#include "DateConerter.h"
+#include "input/DateConerter.h"
 #include "TestApp.h"
-#include "Twips.h"
+#include "data/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

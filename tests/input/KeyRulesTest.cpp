@@ -1,4 +1,4 @@
-#include "KeyRules.h"
+#include "input/KeyRules.h"
 
 #include <QApplication>
 #include <QClipboard>

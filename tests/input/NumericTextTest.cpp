@@ -1,4 +1,4 @@
-#include "NumericText.h"
+#include "input/NumericText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The picture button: click, key codes, and Enter/Space only where a screen asks.
-#include "WanButtonPNG.h"
+#include "input/WanButtonPNG.h"
 
-#include "KeyRules.h"
+#include "input/KeyRules.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
 // The "Master Data" screen driven through its controls.
-#include "AccessRoutines.h"
-#include "FlexGrid.h"
-#include "TestApp.h"
-#include "WanButtonPNG.h"
-#include "ReportRegistry.h"
-#include "engine/PageModel.h"
-#include "engine/ReportLayout.h"
-#include "engine/ReportPreview.h"
-#include "frmAdd.h"
+#include "data/AccessRoutines.h"
+#include "data/FlexGrid.h"
+#include "ScreenTest.h"
+#include "input/WanButtonPNG.h"
+#include "reports/ReportRegistry.h"
+#include "reports/engine/PageModel.h"
+#include "reports/engine/ReportLayout.h"
+#include "reports/engine/ReportPreview.h"
+#include "property/frmAdd.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,45 +18,10 @@
 
 namespace {
 
-class MasterData : public ::testing::Test {
+class MasterData : public ScreenTest<frmAdd> {
 protected:
-    void open()
-    {
-        screen = std::make_unique<frmAdd>(t.app(), reports);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-    }
+    void open() { ScreenTest::open(reports); }
 
-    template <typename W = QWidget>
-    W* get(const char* name)
-    {
-        W* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void click(const char* button) { get<WanButtonPNG>(button)->click(); }
-    void type(const char* box, const QString& text)
-    {
-        auto* edit = get<QLineEdit>(box);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    void set(const char* box, const QString& text) { get<QLineEdit>(box)->setText(text); }
-    QString text(const char* box) { return get<QLineEdit>(box)->text(); }
-    // Chooses a data row of a grid as a click would.
-    void choose(const char* grid, int row)
-    {
-        auto* g = get<FlexGrid>(grid);
-        g->setCurrentIndex(g->model()->index(row, 1));
-    }
-    QStringList column(const char* grid, int col)
-    {
-        auto* g = get<FlexGrid>(grid);
-        QStringList values;
-        for (int r = 1; r < g->rows(); ++r)
-            values << g->textMatrix(r, col);
-        return values;
-    }
     void saveRoom(const QString& lid, const QString& typeEntry, const QString& name, const QString& monthly,
                   const QString& yearly = "0")
     {
@@ -75,9 +40,6 @@ protected:
                "(3,'Room 1',2,0,500,0),(4,'Flash room',2,8,600,0),(5,'Shop 3',1,0,900,0)");
     }
 
-    TestApp t;
-    ReportRegistry reports{t.app()};
-    std::unique_ptr<frmAdd> screen;
 };
 
 } // namespace

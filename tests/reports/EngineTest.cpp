@@ -1,6 +1,6 @@
 // Page breaking, growing boxes and PDF output of the renderer.
 #include "ReportFixture.h"
-#include "engine/ReportRenderer.h"
+#include "reports/engine/ReportRenderer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

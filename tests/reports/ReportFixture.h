@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ReportRegistry.h"
-#include "ShowReport.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ShowReport.h"
 #include "TestApp.h"
-#include "engine/PageModel.h"
-#include "engine/ReportPreview.h"
+#include "reports/engine/PageModel.h"
+#include "reports/engine/ReportPreview.h"
 
 #include <gtest/gtest.h>
 

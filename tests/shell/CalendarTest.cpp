@@ -1,9 +1,9 @@
 // Calendar adjustment: stepping the shown date and storing the day offset.
 #include "ShellFixture.h"
 
-#include "DateConerter.h"
-#include "WanButtonPNG.h"
-#include "frmCalendar2.h"
+#include "input/DateConerter.h"
+#include "input/WanButtonPNG.h"
+#include "shell/frmCalendar2.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 // Change password: its three messages, the new password in force, Enter moves.
 #include "ShellFixture.h"
 
-#include "WanButtonPNG.h"
-#include "frmChangePW.h"
+#include "input/WanButtonPNG.h"
+#include "shell/frmChangePW.h"
 
 #include <QLineEdit>
 

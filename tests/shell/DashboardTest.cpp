@@ -1,9 +1,9 @@
 // The dashboard's load: business texts, monogram, day offset, version.
 #include "ShellFixture.h"
 
-#include "ShellWidgets.h"
-#include "WanButtonPNG.h"
-#include "frmMain.h"
+#include "screenkit/HouseLook.h"
+#include "input/WanButtonPNG.h"
+#include "shell/frmMain.h"
 
 #include <QDir>
 #include <QImage>
@@ -69,7 +69,7 @@ TEST_F(ShellTest, DashboardMonogramIsMonoJpgOrTheBuiltInPicture)
 {
     {
         frmMain dashboard(app(), noActions());
-        EXPECT_EQ(dashboard.Mono->pixmap().toImage(), ShellPicture("monogram.png").toImage());
+        EXPECT_EQ(dashboard.Mono->pixmap().toImage(), housePicture("monogram.png").toImage());
     }
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);

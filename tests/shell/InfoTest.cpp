@@ -2,8 +2,8 @@
 // and the monogram picture.
 #include "ShellFixture.h"
 
-#include "WanButtonPNG.h"
-#include "frmInfo.h"
+#include "input/WanButtonPNG.h"
+#include "shell/frmInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The login screen: wrong and right passwords, Enter, and its two pictures.
 #include "ShellFixture.h"
 
-#include "WanButtonPNG.h"
+#include "input/WanButtonPNG.h"
 
 #include <QDir>
 #include <QFile>

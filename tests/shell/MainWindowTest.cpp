@@ -1,8 +1,9 @@
 // The main window: menus, toolbar, the before-login state and the registry
 // that opens each screen once.
 #include "ShellFixture.h"
+#include "screenkit/Screen.h"
 
-#include "WanButtonPNG.h"
+#include "input/WanButtonPNG.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,19 +25,18 @@ QStringList captions(const QMenu* menu)
 }
 
 // A screen of a later issue, standing in: counts how it was brought up.
-class FakeScreen : public QWidget {
+class FakeScreen : public Screen {
     Q_OBJECT
 public:
-    explicit FakeScreen(const QString& name)
+    FakeScreen(AppContext& app, const char* name) : Screen(app, name, QString())
     {
-        setObjectName(name);
         tabs = new QTabWidget(this);
         tabs->addTab(new QWidget, "0");
         tabs->addTab(new QWidget, "1");
         new QVBoxLayout(this);
         layout()->addWidget(tabs);
     }
-    Q_INVOKABLE void selectTab(int tab) { tabs->setCurrentIndex(tab); }
+    void selectTab(int tab) override { tabs->setCurrentIndex(tab); }
     QTabWidget* tabs;
 };
 
@@ -101,7 +101,7 @@ TEST_F(ShellTest, ItemsOfScreensNotBuiltYetStayDisabled)
     EXPECT_TRUE(md.TB1->findChild<QAction*>("B2")->isEnabled());
 
     // A screen that comes later enables its items.
-    md.screens().add("frmRes", ScreenKind::Child, [] { return new FakeScreen("frmRes"); });
+    md.screens().add("frmRes", ScreenKind::Child, [this] { return new FakeScreen(app(), "frmRes"); });
     EXPECT_TRUE(md.mnuResidents->isEnabled());
     EXPECT_TRUE(md.TB1->findChild<QAction*>("B4")->isEnabled());
 }
@@ -124,8 +124,8 @@ TEST_F(ShellTest, EachScreenOpensOnceAndComesToTheFront)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    md.screens().add("frmRes", ScreenKind::Child, [] { return new FakeScreen("frmRes"); });
-    md.screens().add("frmAdd", ScreenKind::Window, [] { return new FakeScreen("frmAdd"); });
+    md.screens().add("frmRes", ScreenKind::Child, [this] { return new FakeScreen(app(), "frmRes"); });
+    md.screens().add("frmAdd", ScreenKind::Window, [this] { return new FakeScreen(app(), "frmAdd"); });
 
     md.mnuInfo->trigger();
     md.mnuCalendar->trigger();

@@ -1,6 +1,6 @@
 // The password file: first run, older clear-text files, changes, exact case.
-#include "BuildSettings.h"
-#include "PasswordStore.h"
+#include "shell/BuildSettings.h"
+#include "shell/PasswordStore.h"
 
 #include <QDir>
 #include <QFile>

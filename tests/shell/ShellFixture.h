@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BuildSettings.h"
-#include "PasswordStore.h"
+#include "shell/BuildSettings.h"
+#include "shell/PasswordStore.h"
 #include "TestApp.h"
-#include "frmMD.h"
+#include "shell/frmMD.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -2,8 +2,8 @@
 // enabled menu item and toolbar button, then everything closed.
 #include "ShellFixture.h"
 
-#include "Program.h"
-#include "frmStart.h"
+#include "shell/Program.h"
+#include "shell/frmStart.h"
 
 #include <QLineEdit>
 #include <QMenu>

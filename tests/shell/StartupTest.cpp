@@ -1,8 +1,8 @@
 // The splash's load and ticks, and the program's start and hand-over.
 #include "ShellFixture.h"
 
-#include "Program.h"
-#include "frmStart.h"
+#include "shell/Program.h"
+#include "shell/frmStart.h"
 
 #include <QFile>
 #include <QLabel>

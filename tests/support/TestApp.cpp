@@ -1,6 +1,6 @@
 #include "TestApp.h"
 
-#include "DbError.h"
+#include "data/DbError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppContext.h"
+#include "data/AppContext.h"
 
 #include <QTemporaryDir>
 #include <deque>

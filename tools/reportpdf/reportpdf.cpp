@@ -1,11 +1,11 @@
 // Development tool: fills one report layout from a database and a query (by
 // default the query its screen opens it with) and writes the PDF, so that
 // every layout can be looked at without its screen.
-#include "AppContext.h"
-#include "DE1.h"
-#include "ReportRegistry.h"
-#include "ShowReport.h"
-#include "engine/ReportRenderer.h"
+#include "data/AppContext.h"
+#include "reports/DE1.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ShowReport.h"
+#include "reports/engine/ReportRenderer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "ReportLayout.h"
+#include "reports/engine/ReportLayout.h"
 
-#include "ReportPreview.h"
+#include "reports/engine/ReportPreview.h"
 
 #include <QHash>
 

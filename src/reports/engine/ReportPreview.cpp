@@ -1,8 +1,8 @@
-#include "ReportPreview.h"
+#include "reports/engine/ReportPreview.h"
 
-#include "AppContext.h"
-#include "ReportLayout.h"
-#include "ReportRenderer.h"
+#include "data/AppContext.h"
+#include "reports/engine/ReportLayout.h"
+#include "reports/engine/ReportRenderer.h"
 
 #include <QAction>
 #include <QDir>

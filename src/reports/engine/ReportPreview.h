@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageModel.h"
+#include "reports/engine/PageModel.h"
 
 #include <QMainWindow>
 #include <QPrinter>

@@ -1,6 +1,6 @@
-#include "ReportRenderer.h"
+#include "reports/engine/ReportRenderer.h"
 
-#include "ValueFormat.h"
+#include "data/ValueFormat.h"
 
 #include <QFile>
 #include <QFont>

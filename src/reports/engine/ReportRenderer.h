@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageModel.h"
-#include "ReportLayout.h"
+#include "reports/engine/PageModel.h"
+#include "reports/engine/ReportLayout.h"
 
 #include <QDate>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "ShellWidgets.h"
+#include "screenkit/HouseLook.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +10,7 @@ static void registerPictures()
     Q_INIT_RESOURCE(pictures);
 }
 
-QPixmap ShellPicture(const QString& name)
+QPixmap housePicture(const QString& name)
 {
     registerPictures();
     return QPixmap(QStringLiteral(":/pictures/") + name);
@@ -41,15 +41,15 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void PaintScreenBackground(QWidget* screen)
+void paintScreenBackground(QWidget* screen)
 {
     QPalette pal = screen->palette();
-    pal.setColor(QPalette::Window, QColor(0xee, 0xf3, 0xf9));
+    pal.setColor(QPalette::Window, House::background);
     screen->setPalette(pal);
     screen->setAutoFillBackground(true);
 }
 
-void CentreHorizontally(QWidget* frame)
+void centreHorizontally(QWidget* frame)
 {
     const QWidget* parent = frame->parentWidget();
     if (!parent)
@@ -57,10 +57,18 @@ void CentreHorizontally(QWidget* frame)
     frame->move(qMax(0, (parent->width() - frame->width()) / 2), frame->y());
 }
 
-void SetFont(QWidget* w, int pointSize, bool bold)
+void setPointFont(QWidget* w, int pointSize, bool bold)
 {
     QFont f = w->font();
     f.setPointSize(pointSize);
     f.setBold(bold);
     w->setFont(f);
+}
+
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
 }

@@ -1,0 +1,111 @@
+#include "screenkit/Controls.h"
+
+#include "data/Twips.h"
+#include "input/WanButtonPNG.h"
+#include "screenkit/HouseLook.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+QLabel* makeCaption(const char* name, const QString& text, QWidget* parent, bool bold)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setPointFont(label, House::captionPoints, bold);
+    return label;
+}
+
+QLineEdit* makeBox(const char* name, QWidget* parent)
+{
+    return named(new QLineEdit(parent), name);
+}
+
+QLineEdit* makePasswordBox(const char* name, QWidget* parent)
+{
+    QLineEdit* box = makeBox(name, parent);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+WanButtonPNG* makeButton(const char* name, const QString& caption, QWidget* parent)
+{
+    return named(new WanButtonPNG(caption, parent), name);
+}
+
+WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle::StandardPixmap picture,
+                                const QString& tip, QWidget* parent)
+{
+    WanButtonPNG* b = makeButton(name, caption, parent);
+    const QStyle* style = parent ? parent->style() : b->style();
+    b->setPicture(style->standardIcon(picture).pixmap(20, 20));
+    b->setToolTip(tip);
+    if (caption.isEmpty())
+        b->setAccessibleName(tip);
+    return b;
+}
+
+QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent)
+{
+    auto* band = named(new QLabel(text, parent), name);
+    band->setAlignment(Qt::AlignCenter);
+    setPointFont(band, House::titlePoints, true);
+    band->setAutoFillBackground(true);
+    QPalette pal = band->palette();
+    pal.setColor(QPalette::Window, House::band);
+    pal.setColor(QPalette::WindowText, House::bandText);
+    band->setPalette(pal);
+    return band;
+}
+
+void placeTwips(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(TwipsToPixels(left, w), TwipsToPixels(top, w), TwipsToPixels(width, w), TwipsToPixels(height, w));
+}
+
+QString accessibleCaption(const QString& caption)
+{
+    QString text = caption;
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+void labelFor(QLabel* caption, QWidget* field)
+{
+    caption->setBuddy(field);
+    field->setAccessibleName(accessibleCaption(caption->text()));
+}
+
+namespace {
+
+bool wantsName(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w))
+        return true;
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && button->text().isEmpty();
+}
+
+}  // namespace
+
+void nameForAssistiveTech(QWidget* root)
+{
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        if (buddy && buddy->accessibleName().isEmpty())
+            buddy->setAccessibleName(accessibleCaption(label->text()));
+    }
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->accessibleName().isEmpty() && wantsName(w) && !w->toolTip().isEmpty())
+            w->setAccessibleName(accessibleCaption(w->toolTip()));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStyle>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+class WanButtonPNG;
+
+// The controls of the screens, each made with its object name set. A box,
+// list or grid gets its accessible name from the caption beside it
+// (labelFor) or from its tooltip; buttons and labels keep their captions.
+
+// Sets the object name and gives the widget back.
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A caption in the house font, right-aligned when it stands before a box.
+QLabel* makeCaption(const char* name, const QString& text, QWidget* parent = nullptr, bool bold = true);
+// A one-line box; `password` masks what is typed.
+QLineEdit* makeBox(const char* name, QWidget* parent = nullptr);
+QLineEdit* makePasswordBox(const char* name, QWidget* parent = nullptr);
+// A picture button with a caption.
+WanButtonPNG* makeButton(const char* name, const QString& caption, QWidget* parent = nullptr);
+// A picture button showing one of the desktop style's standard pictures; the
+// tooltip names it for the keyboard and for screen readers.
+WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle::StandardPixmap picture,
+                                const QString& tip, QWidget* parent = nullptr);
+// The coloured band with a screen's heading.
+QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = nullptr);
+
+// Places a widget by its position and size in twips, as the screens are drawn.
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// Ties a caption to its box: the box is announced by the caption's text
+// without its colon, and the caption's mnemonic focuses it.
+void labelFor(QLabel* caption, QWidget* field);
+
+// The name a screen reader announces for a caption text ("Monthly Rent:" ->
+// "Monthly Rent").
+QString accessibleCaption(const QString& caption);
+
+// Gives every box, list, grid and picture button under `root` that has no
+// accessible name one: its buddy caption's text, else its tooltip.
+void nameForAssistiveTech(QWidget* root);

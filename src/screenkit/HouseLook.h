@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+// The look every screen shares: its colours, fonts and pictures.
+namespace House {
+inline const QColor background{0xee, 0xf3, 0xf9};   // a screen's own light background
+inline const QColor band{0x1f, 0x56, 0x9c};         // title bands
+inline const QColor bandText{Qt::white};
+inline const QColor caption{0x10, 0x2a, 0x4c};      // captions beside the boxes
+inline constexpr int captionPoints = 10;
+inline constexpr int titlePoints = 16;
+}  // namespace House
+
+// A picture of the screens by file name (":/pictures/<name>").
+QPixmap housePicture(const QString& name);
+
+// A frame whose background is a picture stretched over it.
+class PictureFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureFrame(const QPixmap& picture, QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A picture or caption that reports a click.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A screen's own light background.
+void paintScreenBackground(QWidget* screen);
+// Moves `frame` so that it is centred across its parent's width.
+void centreHorizontally(QWidget* frame);
+// The widget's font in the given point size, bold or not.
+void setPointFont(QWidget* w, int pointSize, bool bold = false);
+// The widget's text colour.
+void setTextColour(QWidget* w, const QColor& colour);

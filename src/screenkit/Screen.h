@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/AppContext.h"
+#include "screenkit/Controls.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class FlexGrid;
+class QAbstractButton;
+class QLineEdit;
+
+// The base of every screen: it holds the AppContext and gives a screen its
+// controls, guarded handlers, grids, questions and window placement, so the
+// screen itself reads as its control list plus its routines.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the form's name (object name); `caption` its window title.
+    Screen(AppContext& app, const char* name, const QString& caption, QWidget* parent = nullptr);
+
+    // Brings a tab to the front; screens without tabs ignore it.
+    virtual void selectTab(int index);
+
+    AppContext& app() const { return app_; }
+
+protected:
+    using Handler = std::function<void()>;
+
+    // A control of type W, made with `args`, with its object name set.
+    template <typename W, typename... Args>
+    W* make(const char* name, Args&&... args)
+    {
+        return named(new W(std::forward<Args>(args)...), name);
+    }
+
+    // Connects the click (or Enter, change, double click) to the handler;
+    // a failure inside shows its description and the screen goes on.
+    void onClick(QAbstractButton* button, Handler handler);
+    void onEnter(QWidget* field, Handler handler);
+    void onTextChange(QLineEdit* field, Handler handler);
+    void onDoubleClick(FlexGrid* grid, Handler handler);
+    // Runs work as a handler does; false when it failed.
+    bool guard(const Handler& work);
+
+    // Fills a grid from a statement and sets its column widths (twips) and
+    // the columns aligned left, always together.
+    void fillGrid(FlexGrid& grid, const QString& sql, std::initializer_list<int> widths,
+                  std::initializer_list<int> leftAligned = {});
+
+    // A message box of the program.
+    MsgAnswer msg(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
+                  MsgAnswer defaultButton = MsgAnswer::Ok);
+    // A deletion's question: question icon, Yes/No with No the default.
+    bool askDelete(const QString& question, const QString& title = QStringLiteral("Delete"));
+
+    // Runs a statement whose failure the screen deliberately passes over;
+    // false when it failed.
+    bool tryExec(const QString& sql);
+
+    // A window of a fixed size with no maximise or minimise button, centred
+    // on the screen at its first showing and left where the user puts it.
+    void fixedWindow(int width, int height);
+
+    void showEvent(QShowEvent* event) override;
+
+    AppContext& app_;
+
+private:
+    bool centreOnShow_ = false;
+    bool shown_ = false;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "TestApp.h"
+#include "data/FlexGrid.h"
+#include "reports/ReportRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The one fixture of the screen tests: a fresh program folder (TestApp), the
+// program's report layouts, and the screen under test driven by the object
+// names of its controls, as a user drives it.
+template <typename S>
+class ScreenTest : public ::testing::Test {
+protected:
+    // Makes and shows the screen: S(app, args...).
+    template <typename... Args>
+    S& open(Args&&... args)
+    {
+        screen = std::make_unique<S>(t.app(), std::forward<Args>(args)...);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        return *screen;
+    }
+
+    // The control of that object name; a failure when there is none.
+    template <typename W = QWidget>
+    W* get(const char* name) const
+    {
+        W* w = screen->template findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void click(const char* button) { get<QAbstractButton>(button)->click(); }
+    // Types into a box as the keyboard does (key rules apply), after emptying it.
+    void type(const char* box, const QString& text)
+    {
+        auto* edit = get<QLineEdit>(box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void key(const char* control, Qt::Key k) { QTest::keyClick(get(control), k); }
+    // Sets a box's text directly, as a paste does.
+    void set(const char* box, const QString& text) { get<QLineEdit>(box)->setText(text); }
+    QString text(const char* box) const { return get<QLineEdit>(box)->text(); }
+    void setCombo(const char* combo, const QString& text) { get<QComboBox>(combo)->setEditText(text); }
+
+    // Chooses a data row of a grid as a click would.
+    void choose(const char* grid, int row, int col = 1)
+    {
+        auto* g = get<FlexGrid>(grid);
+        g->setCurrentIndex(g->model()->index(row, col));
+    }
+    QString cell(const char* grid, int row, int col) const { return get<FlexGrid>(grid)->textMatrix(row, col); }
+    // The texts of a grid's column below its heading row.
+    QStringList column(const char* grid, int col) const
+    {
+        auto* g = get<FlexGrid>(grid);
+        QStringList values;
+        for (int r = 1; r < g->rows(); ++r)
+            values << g->textMatrix(r, col);
+        return values;
+    }
+
+    // The next question is answered with `a`.
+    void answer(MsgAnswer a) { t.messages().answers.push_back(a); }
+    const std::vector<Message>& shown() { return t.messages().shown; }
+    // The text of the last message shown, or empty when none was.
+    QString lastMessage() { return shown().empty() ? QString() : shown().back().text; }
+
+    TestApp t;
+    ReportRegistry reports{t.app()};
+    std::unique_ptr<S> screen;
+};
