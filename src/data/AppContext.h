@@ -35,6 +35,8 @@ public:
     virtual ~FileDialogs() = default;
     virtual QString openFile(const QString& caption, const QString& folder, const QString& filter,
                              const QString& proposedName) = 0;
+    virtual QString saveFile(const QString& caption, const QString& folder, const QString& filter,
+                             const QString& proposedName) = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
 };
 
@@ -49,21 +51,23 @@ class PasswordStore;
 
 // What every screen is handed: the shared connection, the program folder,
 // the user-facing services and the few values the whole program shares.
+// Whole once built: no screen fills a member in later.
 class AppContext {
 public:
+    // The password store stays the caller's; null where nothing logs in.
     AppContext(QString programFolder, std::unique_ptr<MessageBoxes> messages, std::unique_ptr<FileDialogs> dialogs,
-               std::unique_ptr<Clock> clock);
+               std::unique_ptr<Clock> clock, PasswordStore* passwords);
     ~AppContext();
 
     Database db;
-    QString programFolder;
-    std::unique_ptr<MessageBoxes> messages;
-    std::unique_ptr<FileDialogs> dialogs;
-    std::unique_ptr<Clock> clock;
-    PasswordStore* passwords = nullptr;   // owned by the shell
+    const QString programFolder;
+    const std::unique_ptr<MessageBoxes> messages;
+    const std::unique_ptr<FileDialogs> dialogs;
+    const std::unique_ptr<Clock> clock;
+    PasswordStore* const passwords;
 
     int dayOffset = 0;                     // days added to today for the working date
-    std::array<int, 13> monthDays{};       // largest day of each month, 1..12
+    const std::array<int, 13> monthDays;   // largest day of each month, 1..12
 
     QString databaseFolder() const;        // <program folder>/Database
     QString databasePath() const;          // .../Database/VezirAziv.accdb
@@ -77,7 +81,6 @@ public:
     bool guarded(const std::function<void()>& work, const QString& title = QStringLiteral("Error"));
 };
 
-// The real services of the running program.
-std::unique_ptr<MessageBoxes> MakeDesktopMessageBoxes();
-std::unique_ptr<FileDialogs> MakeDesktopFileDialogs();
+// The computer's clock; the desktop message boxes and file dialogs are the
+// shell's (shell/DesktopServices.h).
 std::unique_ptr<Clock> MakeSystemClock();

@@ -32,8 +32,6 @@ public:
     qint64 execBound(const QString& sqliteSql, const QVariantList& params);
     ResultSet selectBound(const QString& sqliteSql, const QVariantList& params);
 
-    QSqlDatabase& qt() { return db_; }
-
 private:
     void requireOpen(const QString& sql) const;
 

@@ -4,15 +4,6 @@
 
 #include <cmath>
 
-std::array<int, 13> InitMonthDays()
-{
-    std::array<int, 13> days{};
-    for (int month = 1; month <= 12; ++month)
-        days[month] = month <= 7 ? 31 : 30;
-    days[2] = 29;
-    return days;
-}
-
 void GregorianToSolar(int& year, int& month, int& day)
 {
     // The month starts below are one day off in 2000; the shift after

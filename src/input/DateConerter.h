@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/MonthDays.h"
+
 #include <QDate>
 #include <QString>
 
@@ -10,9 +12,6 @@
 // whose year begins on 21 March. The three numbers are stored unchanged in
 // ordinary date values (day 19, month 9, year 1405 is kept as 19 September
 // 1405) and never converted back.
-
-// Largest day of each month, indexed by month 1 to 12; entry 0 is 0.
-std::array<int, 13> InitMonthDays();
 
 // Gregorian year, month and day to solar year, month and day, in place.
 // A month outside 1 to 12 keeps its month and day; only the year changes.

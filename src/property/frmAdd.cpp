@@ -389,6 +389,6 @@ void frmAdd::report()
 {
     ReportLayout& layout = reports_.layout(QStringLiteral("rptRooms"));
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout,
+    ShowReport(reports_, layout,
                QStringLiteral("Select LID,LName,TypeName,RID,RName,Monthly,Yearly from QRoomsMain  order by TID,LID"));
 }

@@ -2,9 +2,7 @@
 
 #include "reports/engine/ReportLayout.h"
 
-class AppContext;
 class Database;
-class ReportRegistry;
 
 // The data source of the renters report: the renters (RentalsM) each with
 // the rooms/shops allotted to them (RoomsAlloted), matched on RID by the
@@ -25,9 +23,3 @@ private:
     Database& db_;
     ReportData rentals_;
 };
-
-// The renters screen's "Report": re-reads DE1, sets the report header of
-// rptRenters and shows its preview. A failing read shows its description.
-bool ShowRentersReport(AppContext& app, ReportRegistry& reports);
-// The same without the preview, for rendering elsewhere.
-bool FillRentersReport(AppContext& app, ReportRegistry& reports);

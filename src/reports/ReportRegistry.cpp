@@ -2,6 +2,7 @@
 
 #include "data/AppContext.h"
 #include "reports/Layouts.h"
+#include "reports/engine/ReportPreview.h"
 
 #include <stdexcept>
 
@@ -29,7 +30,7 @@ constexpr Maker kMakers[] = {
 
 } // namespace
 
-ReportRegistry::ReportRegistry(AppContext& app) : app_(app), de1_(app.db) {}
+ReportRegistry::ReportRegistry(AppContext& app) : app_(app) {}
 
 ReportRegistry::~ReportRegistry() = default;
 
@@ -56,4 +57,21 @@ QStringList ReportRegistry::layoutNames()
     for (const Maker& m : kMakers)
         names << QString::fromLatin1(m.name);
     return names;
+}
+
+ReportPreview& ReportRegistry::preview(ReportLayout& layout)
+{
+    const QString key = layout.name().toLower();
+    if (made(key) != &layout)
+        throw std::invalid_argument("the layout " + layout.name().toStdString() + " is not one of the registry's");
+    std::unique_ptr<ReportPreview>& preview = previews_[key];
+    if (!preview)
+        preview = std::make_unique<ReportPreview>(layout, app_);
+    return *preview;
+}
+
+ReportPreview* ReportRegistry::existingPreview(const QString& name) const
+{
+    const auto it = previews_.find(name.toLower());
+    return it == previews_.end() ? nullptr : it->second.get();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reports/DE1.h"
 #include "reports/engine/ReportLayout.h"
 
 #include <QStringList>
@@ -8,11 +7,14 @@
 #include <memory>
 
 class AppContext;
+class ReportPreview;
 
-// The layouts of one running program: each is made the first time an opener
-// asks for it and kept, with its captions, monogram, data and preview window,
-// until the registry goes. Owned beside the AppContext by whoever owns that
-// (the main window); it must go before the QApplication does.
+// The layouts of one running program and their preview windows: each layout
+// is made the first time an opener asks for it and kept, with its captions,
+// monogram and data, until the registry goes; its one preview window is made
+// the first time it is shown and kept beside it. Owned beside the AppContext
+// by whoever owns that (the main window); it must go before the QApplication
+// does.
 class ReportRegistry {
 public:
     explicit ReportRegistry(AppContext& app);
@@ -28,11 +30,17 @@ public:
     // The twelve names, as the layouts spell them.
     static QStringList layoutNames();
 
-    DE1& de1() { return de1_; }
+    // The layout's one preview window, made on first use; throws
+    // std::invalid_argument for a layout that is not one of this registry's.
+    ReportPreview& preview(ReportLayout& layout);
+    // The preview of the layout of that name (case ignored) when it has been
+    // made, else null.
+    ReportPreview* existingPreview(const QString& name) const;
+
     AppContext& app() { return app_; }
 
 private:
     AppContext& app_;
-    DE1 de1_;
-    std::map<QString, std::unique_ptr<ReportLayout>> layouts_;   // keyed by lower-case name
+    std::map<QString, std::unique_ptr<ReportLayout>> layouts_;     // keyed by lower-case name
+    std::map<QString, std::unique_ptr<ReportPreview>> previews_;   // the same keys; go before their layouts
 };

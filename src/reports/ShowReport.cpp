@@ -3,6 +3,8 @@
 #include "data/AccessRoutines.h"
 #include "data/AppContext.h"
 #include "data/DbError.h"
+#include "reports/DE1.h"
+#include "reports/ReportRegistry.h"
 #include "reports/engine/ReportPreview.h"
 
 #include <QDir>
@@ -30,8 +32,9 @@ QString monogramPath(const AppContext& app)
 
 } // namespace
 
-bool FillReport(AppContext& app, ReportLayout& layout, const QString& sql)
+bool FillReport(ReportRegistry& reports, ReportLayout& layout, const QString& sql)
 {
+    AppContext& app = reports.app();
     ResultSet rows;
     try {
         rows = app.db.select(sql);
@@ -41,7 +44,7 @@ bool FillReport(AppContext& app, ReportLayout& layout, const QString& sql)
     }
     // The layout now takes new data: a result that cannot fill it leaves no
     // preview of the old data on screen.
-    HidePreview(layout);
+    HidePreview(reports, layout);
     ReportSection* detail = layout.section(QStringLiteral("Section1"));
     const int boxes = detail ? fieldBoxCount(*detail) : 0;
     if (rows.columnCount() < boxes) {
@@ -62,26 +65,51 @@ bool FillReport(AppContext& app, ReportLayout& layout, const QString& sql)
     return true;
 }
 
-void HidePreview(ReportLayout& layout)
+void HidePreview(ReportRegistry& reports, const ReportLayout& layout)
 {
-    if (ReportPreview* open = layout.existingPreview(); open && open->isVisible())
+    if (ReportPreview* open = reports.existingPreview(layout.name()); open && open->isVisible())
         open->hide();
 }
 
-void ShowPreview(AppContext& app, ReportLayout& layout)
+void ShowPreview(ReportRegistry& reports, ReportLayout& layout)
 {
-    ReportPreview& preview = layout.preview(app);
+    ReportPreview& preview = reports.preview(layout);
     preview.refresh();
     preview.show();
     preview.raise();
     preview.activateWindow();
 }
 
-bool ShowReport(AppContext& app, ReportLayout& layout, const QString& sql)
+bool ShowReport(ReportRegistry& reports, ReportLayout& layout, const QString& sql)
 {
-    if (!FillReport(app, layout, sql))
+    if (!FillReport(reports, layout, sql))
         return false;
-    ShowPreview(app, layout);
+    ShowPreview(reports, layout);
+    return true;
+}
+
+bool FillRentersReport(ReportRegistry& reports)
+{
+    AppContext& app = reports.app();
+    DE1 source(app.db);
+    try {
+        source.requery();
+    } catch (const DbError& e) {
+        app.msg(e.description(), QStringLiteral("Error"), MsgIcon::Critical);
+        return false;
+    }
+    ReportLayout& layout = reports.layout(QStringLiteral("rptRenters"));
+    SetReportHeader(app, layout);
+    HidePreview(reports, layout);
+    layout.setData(source.rentals());
+    return true;
+}
+
+bool ShowRentersReport(ReportRegistry& reports)
+{
+    if (!FillRentersReport(reports))
+        return false;
+    ShowPreview(reports, reports.layout(QStringLiteral("rptRenters")));
     return true;
 }
 

@@ -39,7 +39,6 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
     if (!app_.passwords)
         throw std::runtime_error("The password file has not been set up.");
     app_.passwords->load();
-    app_.monthDays = InitMonthDays();
 
     setObjectName(QStringLiteral("frmMD"));
     setWindowTitle(QStringLiteral("Tenora"));

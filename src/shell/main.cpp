@@ -1,5 +1,6 @@
 #include "data/AppContext.h"
 #include "shell/BuildSettings.h"
+#include "shell/DesktopServices.h"
 #include "shell/PasswordStore.h"
 #include "shell/Program.h"
 
@@ -10,10 +11,9 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     // The program ends through the main window or "Close", not when the splash goes.
     QApplication::setQuitOnLastWindowClosed(false);
-    AppContext app(QCoreApplication::applicationDirPath(), MakeDesktopMessageBoxes(), MakeDesktopFileDialogs(),
-                   MakeSystemClock());
     PasswordStore passwords(PasswordStore::DefaultFile(), FirstRunPassword());
-    app.passwords = &passwords;
+    AppContext app(QCoreApplication::applicationDirPath(), MakeDesktopMessageBoxes(), MakeDesktopFileDialogs(),
+                   MakeSystemClock(), &passwords);
     Program program(app, [](int code) { QCoreApplication::exit(code); });
     if (!program.start())
         return 1;

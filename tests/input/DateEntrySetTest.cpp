@@ -23,8 +23,6 @@ namespace {
 // A screen with one set and one other field to move the focus to.
 class DateSetTest : public ::testing::Test, public TestApp {
 protected:
-    DateSetTest() { app().monthDays = InitMonthDays(); }
-
     DateEntrySet& host(DateSetKind kind)
     {
         window = std::make_unique<QWidget>();

@@ -279,11 +279,11 @@ TEST_F(MasterData, ReportPrintsEveryRoomInTypeAndNumberOrderUnderTheBusinessHead
     t.exec("update Info set Vallu='City Plaza' where NBR=1");
     open();
     click("WanButton2");
-    ReportLayout* layout = reports.made("rptRooms");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    EXPECT_TRUE(layout->existingPreview()->isVisible());
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.made("rptRooms"), nullptr);
+    ReportPreview* preview = reports.existingPreview("rptRooms");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    const PageModel& printed = preview->pageModel();
     EXPECT_EQ(printed.withText("City Plaza").size(), 1u);
     QStringList names;
     for (const PrintedText& text : printed.inSection("Section1"))

@@ -13,7 +13,7 @@ TEST_F(ReportTest, ManyRowsBreakIntoPagesWithHeadingsOnEachAndTotalsOnceAtTheEnd
            "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
            "select i, 1, 1, '1405-01-01', '1-1405', 'Row ' || i, 10.25, 1, 1, 'Rent' from n");
     ReportLayout& layout = reports.layout("rptRentRep");
-    ASSERT_TRUE(FillReport(t.app(), layout,
+    ASSERT_TRUE(FillReport(reports, layout,
                            "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  "
                            "where TrID=TRID  order by TrID "));
     QTemporaryDir dir;
@@ -59,7 +59,7 @@ TEST_F(ReportTest, LongTextInAGrowingBoxWrapsAndPushesTheNextRowDown)
     const QString longText = QString("Replaced the main water pipe of the second floor and the tank valve ").repeated(3);
     t.exec("update Expenses set Details='" + longText + "' where SNO=1");
     ReportLayout& layout = reports.layout("rptExp");
-    ASSERT_TRUE(ShowReport(t.app(), layout,
+    ASSERT_TRUE(ShowReport(reports, layout,
                            "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount "
                            "from Expenses where sno=sno  order by SNO"));
     const PageModel& model = shown("rptExp");
@@ -86,12 +86,12 @@ TEST_F(ReportTest, EveryLayoutRendersToPdfFromTheDevelopmentPath)
         SCOPED_TRACE(name.toStdString());
         ReportLayout& layout = reports.layout(name);
         if (name == "rptRenters")
-            ASSERT_TRUE(FillRentersReport(t.app(), reports));
+            ASSERT_TRUE(FillRentersReport(reports));
         PageModel model;
         ASSERT_TRUE(RenderReportToPdf(layout, dir.filePath(name + ".pdf"), RenderOptions{t.clock().day},
                                       DefaultPageLayout(), &model));
         EXPECT_EQ(model.pages, 1);
-        EXPECT_EQ(layout.existingPreview(), nullptr);
+        EXPECT_EQ(reports.existingPreview(layout.name()), nullptr);
     }
     EXPECT_FALSE(RenderReportToPdf(reports.layout("rptInv"), dir.filePath("no/such/folder/x.pdf"),
                                    RenderOptions{t.clock().day}, DefaultPageLayout()));

@@ -133,8 +133,8 @@ TEST_F(ReportTest, EachLayoutPrintsItsTitleHeadingsRowsAndTotals)
         SCOPED_TRACE(c.layout);
         ReportLayout& layout = reports.layout(c.layout);
         SetReportHeader(t.app(), layout);
-        ASSERT_TRUE(ShowReport(t.app(), layout, c.sql));
-        ReportPreview* preview = layout.existingPreview();
+        ASSERT_TRUE(ShowReport(reports, layout, c.sql));
+        ReportPreview* preview = reports.existingPreview(layout.name());
         ASSERT_TRUE(preview && preview->isVisible());
         EXPECT_EQ(preview->windowTitle(), c.previewTitle);
         const PageModel& model = preview->pageModel();
@@ -158,7 +158,7 @@ TEST_F(ReportTest, EachLayoutPrintsItsTitleHeadingsRowsAndTotals)
 
 TEST_F(ReportTest, RentersReportPrintsAGroupPerRenterWithTotals)
 {
-    ASSERT_TRUE(ShowRentersReport(t.app(), reports));
+    ASSERT_TRUE(ShowRentersReport(reports));
     const PageModel& model = shown("rptRenters");
     EXPECT_TRUE(Printed(model.inSection("Section4"), "Renters Report", 3960));
 

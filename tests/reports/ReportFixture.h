@@ -46,10 +46,10 @@ protected:
     // What the layout's preview shows now.
     const PageModel& shown(const QString& name)
     {
-        ReportLayout* layout = reports.made(name);
-        if (!layout || !layout->existingPreview())
+        ReportPreview* preview = reports.existingPreview(name);
+        if (!preview)
             throw std::runtime_error("no preview of " + name.toStdString());
-        return layout->existingPreview()->pageModel();
+        return preview->pageModel();
     }
 
     TestApp t;

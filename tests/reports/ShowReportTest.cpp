@@ -28,7 +28,7 @@ TEST_F(ReportTest, DetailBoxesTakeTheQueryColumnsByPositionWhateverTheirNames)
 {
     // Mont comes last and fills the last stored box, printed at 5148 left of LName.
     ReportLayout& layout = reports.layout("AccDetail");
-    ASSERT_TRUE(ShowReport(t.app(), layout,
+    ASSERT_TRUE(ShowReport(reports, layout,
                            "Select TrDate as A, TrID as B, Details as C, LName as D, Due ,Rec, Mont as E from "
                            "QRentalAcc where RID=2 order by TrID"));
     const auto line = LineOf(shown("AccDetail"), "Section1", "Electricity");
@@ -39,7 +39,7 @@ TEST_F(ReportTest, DetailBoxesTakeTheQueryColumnsByPositionWhateverTheirNames)
     EXPECT_TRUE(Printed(shown("AccDetail").inSection("Section5"), "3140.00", 7848));
 
     // Swapping two columns swaps what prints in their boxes.
-    ASSERT_TRUE(ShowReport(t.app(), layout,
+    ASSERT_TRUE(ShowReport(reports, layout,
                            "Select TrDate,TrID,Mont,LName,Due,Rec,Details from QRentalAcc where RID=2 order by TrID"));
     const auto swapped = LineOf(shown("AccDetail"), "Section1", "Electricity");
     EXPECT_TRUE(Printed(swapped, "Electricity", 5148)) << Describe(swapped);
@@ -49,7 +49,7 @@ TEST_F(ReportTest, DetailBoxesTakeTheQueryColumnsByPositionWhateverTheirNames)
 TEST_F(ReportTest, BillingQueryFillsAmountDueAndReceivedWithTheirTotals)
 {
     ReportLayout& layout = reports.layout("rptBillingRep");
-    ASSERT_TRUE(ShowReport(t.app(), layout, "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, "
+    ASSERT_TRUE(ShowReport(reports, layout, "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, "
                                             "NewReading, Units, Due as Total, Rec FROM QRentalAcc  where Loc=0  and "
                                             "RID=1 order by TrID "));
     const PageModel& model = shown("rptBillingRep");
@@ -85,47 +85,47 @@ TEST_F(ReportTest, AQueryThatCannotFillTheLayoutShowsWhyAndNoPreview)
         SCOPED_TRACE(c.layout);
         t.messages().shown.clear();
         ReportLayout& layout = reports.layout(c.layout);
-        EXPECT_FALSE(ShowReport(t.app(), layout, c.sql));
+        EXPECT_FALSE(ShowReport(reports, layout, c.sql));
         ASSERT_EQ(t.messages().shown.size(), 1u);
         EXPECT_EQ(t.messages().last().title, "Error");
         EXPECT_EQ(t.messages().last().icon, MsgIcon::Critical);
         EXPECT_TRUE(t.messages().last().text.contains(c.reason)) << t.messages().last().text.toStdString();
-        EXPECT_EQ(layout.existingPreview(), nullptr);
+        EXPECT_EQ(reports.existingPreview(layout.name()), nullptr);
     }
 }
 
 TEST_F(ReportTest, AResultTooNarrowForTheLayoutTakesItsOpenPreviewAway)
 {
     ReportLayout& layout = reports.layout("rptBillingRep");
-    ASSERT_TRUE(ShowReport(t.app(), layout,
+    ASSERT_TRUE(ShowReport(reports, layout,
                            "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, NewReading, Units, Due as "
                            "Total, Rec FROM QRentalAcc  where Loc=0  order by TrID "));
-    ASSERT_TRUE(layout.existingPreview()->isVisible());
-    EXPECT_FALSE(ShowReport(t.app(), layout, "SELECT TrID, TRDate FROM QRentalAcc"));
-    EXPECT_FALSE(layout.existingPreview()->isVisible());
+    ASSERT_TRUE(reports.existingPreview(layout.name())->isVisible());
+    EXPECT_FALSE(ShowReport(reports, layout, "SELECT TrID, TRDate FROM QRentalAcc"));
+    EXPECT_FALSE(reports.existingPreview(layout.name())->isVisible());
     // A statement the database refuses never reaches the layout: its preview stays.
-    ASSERT_TRUE(ShowReport(t.app(), layout,
+    ASSERT_TRUE(ShowReport(reports, layout,
                            "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, NewReading, Units, Due as "
                            "Total, Rec FROM QRentalAcc  where Loc=0  order by TrID "));
-    EXPECT_FALSE(ShowReport(t.app(), layout, "SELECT nothing FROM Nowhere"));
-    EXPECT_TRUE(layout.existingPreview()->isVisible());
+    EXPECT_FALSE(ShowReport(reports, layout, "SELECT nothing FROM Nowhere"));
+    EXPECT_TRUE(reports.existingPreview(layout.name())->isVisible());
 }
 
 TEST_F(ReportTest, OpeningALayoutAgainShowsOnePreviewWithTheNewData)
 {
     ReportLayout& layout = reports.layout("rptRentRep");
-    ASSERT_TRUE(ShowReport(t.app(), layout, QString(kRent).arg("and RID=1")));
-    ReportPreview* first = layout.existingPreview();
+    ASSERT_TRUE(ShowReport(reports, layout, QString(kRent).arg("and RID=1")));
+    ReportPreview* first = reports.existingPreview(layout.name());
     EXPECT_FALSE(shown("rptRentRep").withText("Karim Zai").empty());
 
-    ASSERT_TRUE(ShowReport(t.app(), reports.layout("RPTRENTREP"), QString(kRent).arg("and RID=2")));
-    EXPECT_EQ(layout.existingPreview(), first);
+    ASSERT_TRUE(ShowReport(reports, reports.layout("RPTRENTREP"), QString(kRent).arg("and RID=2")));
+    EXPECT_EQ(reports.existingPreview(layout.name()), first);
     EXPECT_EQ(VisiblePreviewsTitled("Rent Report"), 1);
     EXPECT_TRUE(shown("rptRentRep").withText("Karim Zai").empty());
     EXPECT_FALSE(shown("rptRentRep").withText("Laila Noor").empty());
 
     // Another layout opens beside it; both stay on screen, and neither blocks.
-    ASSERT_TRUE(ShowReport(t.app(), reports.layout("rptPerson"),
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptPerson"),
                            "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
     EXPECT_EQ(VisiblePreviewsTitled("Rent Report"), 1);
     EXPECT_EQ(VisiblePreviewsTitled("Persons Report"), 1);
@@ -137,14 +137,14 @@ TEST_F(ReportTest, OpenerCaptionsPrintAndStayUntilSetAgain)
     ReportLayout& layout = reports.layout("rptRentRep");
     EXPECT_TRUE(layout.setCaption("section4", "LABEL11", "Room/Shop: All"));
     EXPECT_TRUE(layout.setCaption("Section4", "label15", "Renters : All"));
-    ASSERT_TRUE(ShowReport(t.app(), layout, QString(kRent).arg("")));
-    ASSERT_TRUE(ShowReport(t.app(), layout, QString(kRent).arg("and RID=2")));
+    ASSERT_TRUE(ShowReport(reports, layout, QString(kRent).arg("")));
+    ASSERT_TRUE(ShowReport(reports, layout, QString(kRent).arg("and RID=2")));
     const auto header = shown("rptRentRep").inSection("Section4");
     EXPECT_TRUE(Printed(header, "Room/Shop: All", 0)) << Describe(header);
     EXPECT_TRUE(Printed(header, "Renters : All", 0)) << Describe(header);
 
     EXPECT_FALSE(reports.layout("rptRenterBal").setCaption("section4", "Label11", "x"));
-    ASSERT_TRUE(ShowReport(t.app(), reports.layout("rptExp"),
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptExp"),
                            "select SNO,Dat as Dated,EHead as HD, HName as Name,Details,Amount from Expenses"));
     const auto label3 = shown("rptExp").inSection("Section4");
     EXPECT_TRUE(Printed(label3, "", 5292)) << Describe(label3);
@@ -159,7 +159,7 @@ TEST_F(ReportTest, HeaderCarriesTheBusinessAndTheReportingDate)
 
     // Settings rows without values: empty lines, and the report still prints.
     SetReportHeader(t.app(), layout);
-    ASSERT_TRUE(ShowReport(t.app(), layout, sql));
+    ASSERT_TRUE(ShowReport(reports, layout, sql));
     for (const char* control : {"Lbcomp", "lbadd", "Lbcont"}) {
         bool empty = false;
         for (const PrintedText& p : shown("rptPerson").inSection("Section4"))
@@ -171,7 +171,7 @@ TEST_F(ReportTest, HeaderCarriesTheBusinessAndTheReportingDate)
     t.exec("update Info set Vallu='Main Road, Block 4' where NBR=2");
     t.exec("update Info set Vallu='0300-1234567' where NBR=3");
     SetReportHeader(t.app(), layout);
-    ASSERT_TRUE(ShowReport(t.app(), layout, sql));
+    ASSERT_TRUE(ShowReport(reports, layout, sql));
     const auto header = shown("rptPerson").inSection("Section4");
     EXPECT_TRUE(Printed(header, "Vezir Plaza", 1638)) << Describe(header);
     EXPECT_TRUE(Printed(header, "Main Road, Block 4", 1638));
@@ -185,7 +185,7 @@ TEST_F(ReportTest, MonogramShowsOnceTheFileIsThereAndStaysWhenItGoes)
     ReportLayout& layout = reports.layout("AccDetail");
     const QString sql = "Select TrDate,TrID,Details,LName,Due ,Rec,Mont  from QRentalAcc where RID=1 order by TrID";
     SetReportHeader(t.app(), layout);
-    ASSERT_TRUE(ShowReport(t.app(), layout, sql));
+    ASSERT_TRUE(ShowReport(reports, layout, sql));
     EXPECT_TRUE(shown("AccDetail").pictures.empty());
 
     // Written under another letter case than the program looks for.
@@ -194,7 +194,7 @@ TEST_F(ReportTest, MonogramShowsOnceTheFileIsThereAndStaysWhenItGoes)
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(file, "JPG"));
     SetReportHeader(t.app(), layout);
-    ASSERT_TRUE(ShowReport(t.app(), layout, sql));
+    ASSERT_TRUE(ShowReport(reports, layout, sql));
     ASSERT_EQ(shown("AccDetail").pictures.size(), 1u);
     const PrintedPicture& mono = shown("AccDetail").pictures[0];
     EXPECT_EQ(mono.control, "Mono");
@@ -203,6 +203,6 @@ TEST_F(ReportTest, MonogramShowsOnceTheFileIsThereAndStaysWhenItGoes)
 
     ASSERT_TRUE(QFile::remove(file));
     SetReportHeader(t.app(), layout);
-    ASSERT_TRUE(ShowReport(t.app(), layout, sql));
+    ASSERT_TRUE(ShowReport(reports, layout, sql));
     EXPECT_EQ(shown("AccDetail").pictures.size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,13 +20,22 @@ inline void ClickAt(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-// A program folder with the delivered database and a password file of its
-// own (not yet made), as the program starts on a fresh machine.
-class ShellTest : public ::testing::Test, public TestApp {
-protected:
-    ShellTest() : store(passwordFile(), FirstRunPassword()) { app().passwords = &store; }
+// A password file of its own (not yet made), ready before the program's
+// context that is handed its store.
+struct TestPasswordFile {
+    TestPasswordFile() : store(config.filePath("TNPW/morvitpw.sys"), FirstRunPassword()) {}
 
-    QString passwordFile() const { return folder() + "/config/TNPW/morvitpw.sys"; }
+    QTemporaryDir config;
+    PasswordStore store;
+};
+
+// A program folder with the delivered database and a password file of its
+// own, as the program starts on a fresh machine.
+class ShellTest : public ::testing::Test, protected TestPasswordFile, public TestApp {
+protected:
+    ShellTest() : TestApp(&store) {}
+
+    QString passwordFile() const { return store.filePath(); }
 
     // The main window as the program builds it; "ends" counts the times it
     // ended the program.
@@ -84,7 +94,6 @@ protected:
         return w;
     }
 
-    PasswordStore store;
     int ends = 0;
 
 private:

@@ -16,14 +16,22 @@ MsgAnswer RecordingMessages::show(const Message& m)
     return a;
 }
 
-QString ScriptedDialogs::openFile(const QString& caption, const QString&, const QString&, const QString&)
+QString ScriptedDialogs::openFile(const QString& caption, const QString&, const QString&,
+                                  const QString& proposedName)
 {
     captions << caption;
+    proposedNames << proposedName;
     if (files.empty())
         return {};
     const QString f = files.front();
     files.pop_front();
     return f;
+}
+
+QString ScriptedDialogs::saveFile(const QString& caption, const QString& folder, const QString& filter,
+                                  const QString& proposedName)
+{
+    return openFile(caption, folder, filter, proposedName);
 }
 
 QString ScriptedDialogs::chooseFolder(const QString& caption, const QString&)
@@ -36,7 +44,7 @@ QString ScriptedDialogs::chooseFolder(const QString& caption, const QString&)
     return f;
 }
 
-TestApp::TestApp()
+TestApp::TestApp(PasswordStore* passwords)
 {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary folder");
@@ -47,7 +55,8 @@ TestApp::TestApp()
     messages_ = messages.get();
     dialogs_ = dialogs.get();
     clock_ = clock.get();
-    app_ = std::make_unique<AppContext>(dir_.path(), std::move(messages), std::move(dialogs), std::move(clock));
+    app_ = std::make_unique<AppContext>(dir_.path(), std::move(messages), std::move(dialogs), std::move(clock),
+                                        passwords);
     if (!QFile::copy(QStringLiteral(TENORA_DELIVERED_DB), app_->databasePath()))
         throw std::runtime_error("cannot copy the delivered database");
     QFile::setPermissions(app_->databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -24,11 +24,14 @@ class ScriptedDialogs : public FileDialogs {
 public:
     QString openFile(const QString& caption, const QString& folder, const QString& filter,
                      const QString& proposedName) override;
+    QString saveFile(const QString& caption, const QString& folder, const QString& filter,
+                     const QString& proposedName) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
 
-    std::deque<QString> files;
+    std::deque<QString> files;     // answers of openFile and saveFile, in turn
     std::deque<QString> folders;
-    QStringList captions;   // caption of each dialog opened
+    QStringList captions;          // caption of each dialog opened
+    QStringList proposedNames;     // file name each file dialog proposed
 };
 
 class FixedClock : public Clock {
@@ -38,10 +41,11 @@ public:
 };
 
 // A temporary program folder holding a fresh copy of the delivered database,
-// an AppContext over it with the services above, the connection open.
+// an AppContext over it with the services above and the given password store
+// (none by default), the connection open.
 class TestApp {
 public:
-    TestApp();
+    explicit TestApp(PasswordStore* passwords = nullptr);
     ~TestApp();
 
     AppContext& app() { return *app_; }

@@ -2,7 +2,6 @@
 // default the query its screen opens it with) and writes the PDF, so that
 // every layout can be looked at without its screen.
 #include "data/AppContext.h"
-#include "reports/DE1.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ShowReport.h"
 #include "reports/engine/ReportRenderer.h"
@@ -54,6 +53,7 @@ public:
 class NoDialogs : public FileDialogs {
 public:
     QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString chooseFolder(const QString&, const QString&) override { return {}; }
 };
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     QDir programFolder = dbFile.absoluteDir();
     programFolder.cdUp();
     AppContext app(programFolder.absolutePath(), std::make_unique<ConsoleMessages>(), std::make_unique<NoDialogs>(),
-                   MakeSystemClock());
+                   MakeSystemClock(), nullptr);
     if (!app.db.open(dbFile.absoluteFilePath())) {
         std::fprintf(stderr, "%s\n", qPrintable(app.db.lastError()));
         return 1;
@@ -101,14 +101,14 @@ int main(int argc, char** argv)
     timer.start();
     bool filled = false;
     if (layout->name() == QStringLiteral("rptRenters") && !args.isSet(QStringLiteral("query"))) {
-        filled = FillRentersReport(app, reports);
+        filled = FillRentersReport(reports);
     } else {
         SetReportHeader(app, *layout);
         const auto it = openerQueries().find(layout->name().toLower());
         const QString sql = args.isSet(QStringLiteral("query")) ? args.value(QStringLiteral("query"))
                             : it != openerQueries().end() ? it->second
                                                           : QString();
-        filled = FillReport(app, *layout, sql);
+        filled = FillReport(reports, *layout, sql);
     }
     if (!filled)
         return 1;

@@ -1,7 +1,5 @@
 #include "reports/engine/ReportLayout.h"
 
-#include "reports/engine/ReportPreview.h"
-
 #include <QHash>
 
 FontSpec Arial(double points, bool bold)
@@ -112,11 +110,4 @@ bool ReportLayout::setCaption(const QString& sectionName, const QString& control
         return false;
     c->caption = caption;
     return true;
-}
-
-ReportPreview& ReportLayout::preview(AppContext& app)
-{
-    if (!preview_)
-        preview_ = std::make_unique<ReportPreview>(*this, app);
-    return *preview_;
 }

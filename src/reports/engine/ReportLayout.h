@@ -9,9 +9,6 @@
 #include <memory>
 #include <vector>
 
-class AppContext;
-class ReportPreview;
-
 // A banded report: named sections holding named controls, all measured in
 // twips from the top-left corner of their section.
 
@@ -122,15 +119,10 @@ public:
     const ReportData& data() const { return data_; }
     void setData(ReportData data) { data_ = std::move(data); }
 
-    // The layout's one preview window, made on first use.
-    ReportPreview& preview(AppContext& app);
-    ReportPreview* existingPreview() const { return preview_.get(); }
-
 private:
     QString name_;
     QString previewTitle_;
     int bodyWidth_;
     std::vector<std::unique_ptr<ReportSection>> sections_;
     ReportData data_;
-    std::unique_ptr<ReportPreview> preview_;
 };

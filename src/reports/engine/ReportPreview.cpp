@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -92,9 +91,8 @@ void ReportPreview::print()
 void ReportPreview::saveAsPdf()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
-                                                QDir(folder).filePath(layout_.previewTitle() + QStringLiteral(".pdf")),
-                                                tr("PDF files (*.pdf)"));
+    QString path = app_.dialogs->saveFile(tr("Save as PDF"), folder, tr("PDF files (*.pdf)"),
+                                          layout_.previewTitle() + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

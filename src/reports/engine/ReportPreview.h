@@ -25,7 +25,7 @@ public:
     const PageModel& pageModel() const { return model_; }
 
     void print();
-    void saveAsPdf();                      // asks for the file name
+    void saveAsPdf();                      // asks for the file name through the program's dialogs
     bool savePdf(const QString& path);     // shows a message when the file cannot be written
 
 private:
