@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,22 +19,24 @@ inline void ClickAt(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-// A password file of its own (not yet made), ready before the program's
-// context that is handed its store.
-struct TestPasswordFile {
-    TestPasswordFile() : store(config.filePath("TNPW/morvitpw.sys"), FirstRunPassword()) {}
-
-    QTemporaryDir config;
-    PasswordStore store;
+// Keeps the password store, made before the program's context is handed it.
+struct PasswordStoreHolder {
+    std::unique_ptr<PasswordStore> made;
 };
 
 // A program folder with the delivered database and a password file of its
-// own, as the program starts on a fresh machine.
-class ShellTest : public ::testing::Test, protected TestPasswordFile, public TestApp {
+// own (not yet made), as the program starts on a fresh machine.
+class ShellTest : public ::testing::Test, protected PasswordStoreHolder, public TestApp {
 protected:
-    ShellTest() : TestApp(&store) {}
+    ShellTest()
+        : TestApp([this](const QString& folder) {
+              made = std::make_unique<PasswordStore>(folder + "/config/TNPW/morvitpw.sys", FirstRunPassword());
+              return made.get();
+          })
+    {
+    }
 
-    QString passwordFile() const { return store.filePath(); }
+    QString passwordFile() const { return folder() + "/config/TNPW/morvitpw.sys"; }
 
     // The main window as the program builds it; "ends" counts the times it
     // ended the program.
@@ -94,6 +95,7 @@ protected:
         return w;
     }
 
+    PasswordStore& store = *made;
     int ends = 0;
 
 private:

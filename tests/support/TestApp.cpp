@@ -44,7 +44,7 @@ QString ScriptedDialogs::chooseFolder(const QString& caption, const QString&)
     return f;
 }
 
-TestApp::TestApp(PasswordStore* passwords)
+TestApp::TestApp(const PasswordsFor& passwordsFor)
 {
     if (!dir_.isValid())
         throw std::runtime_error("cannot make a temporary folder");
@@ -56,7 +56,7 @@ TestApp::TestApp(PasswordStore* passwords)
     dialogs_ = dialogs.get();
     clock_ = clock.get();
     app_ = std::make_unique<AppContext>(dir_.path(), std::move(messages), std::move(dialogs), std::move(clock),
-                                        passwords);
+                                        passwordsFor ? passwordsFor(dir_.path()) : nullptr);
     if (!QFile::copy(QStringLiteral(TENORA_DELIVERED_DB), app_->databasePath()))
         throw std::runtime_error("cannot copy the delivered database");
     QFile::setPermissions(app_->databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,11 +42,12 @@ public:
 };
 
 // A temporary program folder holding a fresh copy of the delivered database,
-// an AppContext over it with the services above and the given password store
-// (none by default), the connection open.
+// an AppContext over it with the services above and the password store made
+// for that folder (none by default), the connection open.
 class TestApp {
 public:
-    explicit TestApp(PasswordStore* passwords = nullptr);
+    using PasswordsFor = std::function<PasswordStore*(const QString& programFolder)>;
+    explicit TestApp(const PasswordsFor& passwordsFor = {});
     ~TestApp();
 
     AppContext& app() { return *app_; }
