@@ -1,7 +1,10 @@
-// Saving a preview as PDF through the program's file dialog.
+// The preview windows: kept by the report registry, one per layout, and
+// saved as PDF through the program's file dialog.
 #include "ReportFixture.h"
+#include "reports/Layouts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -28,7 +31,37 @@ int PdfPages(const QString& path)
     return pages;
 }
 
+int PreviewWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<ReportPreview*>(w) != nullptr;
+    return n;
+}
+
 } // namespace
+
+TEST(PreviewWindows, TheRegistryKeepsOnePerLayoutAndTakesThemWithIt)
+{
+    TestApp t;
+    const int before = PreviewWindows();
+    {
+        ReportRegistry reports(t.app());
+        const QString persons = "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID";
+        ASSERT_TRUE(ShowReport(reports, reports.layout("rptPerson"), persons));
+        ASSERT_TRUE(ShowReport(reports, reports.layout("RPTPERSON"), persons));
+        ASSERT_TRUE(ShowReport(reports, reports.layout("rptInv"), "Select PID,PName,Contact,Address,FromDate,ToDate,"
+                                                                   "Amount from Investors where act=-1 order by PID"));
+        EXPECT_EQ(PreviewWindows(), before + 2);
+        EXPECT_EQ(reports.existingPreview("rptPerson")->windowTitle(), reports.layout("rptPerson").previewTitle());
+
+        // A layout made outside the registry gets no window from it.
+        const auto stray = layouts::rptPerson();
+        EXPECT_THROW(reports.preview(*stray), std::invalid_argument);
+        EXPECT_EQ(PreviewWindows(), before + 2);
+    }
+    EXPECT_EQ(PreviewWindows(), before);
+}
 
 class PreviewPdf : public ReportTest {
 protected:
