@@ -30,7 +30,7 @@ void decimal(QLineEdit* field);
 // Every typed key is swallowed (after any Enter rule), and nothing is pasted
 // or dropped into it (Ctrl+V, Shift+Insert, the context menu's Paste, a
 // middle click, a drop); choosing from a list and keys that type nothing
-// still work.
+// still work. Attach it to a combo box after making the combo editable.
 void noTyping(QWidget* field);
 
 // A key number box: only digits, typed or pasted; a paste holding anything
