@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,10 +16,27 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <sqlite3.h>
+#include <thread>
+
 namespace {
+
+const QString kInUse = QStringLiteral("The database is in use by another program. Try again when it is done.");
+
+// SQLITE_BUSY and SQLITE_LOCKED, plain or extended.
+bool isBusy(const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    if (ok && ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED))
+        return true;
+    return e.databaseText().contains(QLatin1String("database is locked"));
+}
 
 QString describe(const QSqlError& e)
 {
+    if (isBusy(e))
+        return kInUse;
     QString text = e.driverText();
     const QString db = e.databaseText();
     if (!db.isEmpty() && db != text)
@@ -46,7 +65,72 @@ void bindAll(QSqlQuery& q, const QVariantList& params)
         q.bindValue(i, toStorage(params[i]));
 }
 
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+constexpr int kBusyStepMs = 20;
+
 } // namespace
+
+// Undoes the busy cursor of the busy handler once the statement is over.
+class Database::BusyWait {
+public:
+    explicit BusyWait(Database& db) : db_(db) {}
+    ~BusyWait() { db_.endWait(); }
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+    Database& db_;
+};
+
+// Called by SQLite while another program holds the lock: shows the busy
+// cursor once, then waits in short steps until the wait runs out.
+int Database::onBusy(void* self, int attempts)
+{
+    auto* db = static_cast<Database*>(self);
+    if (attempts * kBusyStepMs >= db->busyWaitMs_)
+        return 0;
+    if (!db->waitCursorShown_ && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        db->waitCursorShown_ = true;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kBusyStepMs));
+    return 1;
+}
+
+void Database::endWait()
+{
+    if (waitCursorShown_) {
+        waitCursorShown_ = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void Database::installBusyHandler()
+{
+    if (sqlite3* h = handleOf(db_))
+        sqlite3_busy_handler(h, &Database::onBusy, this);
+}
+
+bool Database::inTransaction() const
+{
+    sqlite3* h = handleOf(db_);
+    return h && sqlite3_get_autocommit(h) == 0;
+}
+
+bool Database::isReadOnly() const
+{
+    sqlite3* h = handleOf(db_);
+    return h && sqlite3_db_readonly(h, "main") == 1;
+}
 
 // Each instance has a connection of its own name, so tests can hold several.
 Database::Database() : connectionName_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
@@ -85,10 +169,13 @@ bool Database::open(const QString& path)
         db_.close();
         return false;
     }
+    installBusyHandler();
     // A file that is not a database opens fine and fails on first use.
+    BusyWait wait(*this);
     QSqlQuery probe(db_);
     if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
-        lastError_ = describe(probe.lastError());
+        const QSqlError e = probe.lastError();
+        lastError_ = isBusy(e) || e.databaseText().isEmpty() ? describe(e) : e.databaseText();
         probe = QSqlQuery();
         db_.close();
         return false;
@@ -121,6 +208,7 @@ void Database::requireOpen(const QString& sql) const
 void Database::exec(const QString& sql)
 {
     requireOpen(sql);
+    BusyWait wait(*this);
     QSqlQuery q(db_);
     if (!q.exec(TranslateSql(sql)))
         throw DbError(describe(q.lastError()), sql);
@@ -129,6 +217,7 @@ void Database::exec(const QString& sql)
 ResultSet Database::select(const QString& sql)
 {
     requireOpen(sql);
+    BusyWait wait(*this);
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(TranslateSql(sql)))
@@ -142,6 +231,7 @@ ResultSet Database::select(const QString& sql)
 qint64 Database::execBound(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpen(sqliteSql);
+    BusyWait wait(*this);
     QSqlQuery q(db_);
     if (!q.prepare(sqliteSql))
         throw DbError(describe(q.lastError()), sqliteSql);
@@ -154,6 +244,7 @@ qint64 Database::execBound(const QString& sqliteSql, const QVariantList& params)
 ResultSet Database::selectBound(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpen(sqliteSql);
+    BusyWait wait(*this);
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.prepare(sqliteSql))

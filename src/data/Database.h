@@ -32,8 +32,25 @@ public:
     qint64 execBound(const QString& sqliteSql, const QVariantList& params);
     ResultSet selectBound(const QString& sqliteSql, const QVariantList& params);
 
+    // True while a transaction is open on the connection.
+    bool inTransaction() const;
+    // True when SQLite opened the file for reading only.
+    bool isReadOnly() const;
+
+    // How long a statement waits for another program's lock before it fails
+    // with the "in use" message. The busy cursor shows while it waits.
+    void setBusyWait(int milliseconds) { busyWaitMs_ = milliseconds; }
+    int busyWait() const { return busyWaitMs_; }
+
 private:
+    class BusyWait;
+    static int onBusy(void* self, int attempts);
+    void endWait();
     void requireOpen(const QString& sql) const;
+    void installBusyHandler();
+
+    int busyWaitMs_ = 5000;
+    bool waitCursorShown_ = false;   // set by the busy handler, undone after the statement
 
     QString connectionName_;
     QString path_;

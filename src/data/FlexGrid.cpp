@@ -4,12 +4,27 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
 
 namespace {
 constexpr int kDefaultColWidthTwips = 960;
+constexpr int kCellPaddingPx = 12;
+
+// Amounts, counts and dates: digits with signs and separators.
+bool isNumberLike(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c != u'.' && c != u',' && c != u'-' && c != u'+' && c != u'/')
+            return false;
+    }
+    return digit;
 }
+}  // namespace
 
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 {
@@ -143,6 +158,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { emit currentCellChanged(i.row(), i.column()); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        findWidestNumbers();
         for (int c = 0; c < cols(); ++c)
             applyWidth(c);
     });
@@ -158,6 +174,7 @@ void FlexGrid::setCols(int cols)
 {
     model_->resize(rows(), cols);
 }
+
 
 int FlexGrid::colWidth(int col) const
 {
@@ -195,7 +212,43 @@ void FlexGrid::applyWidth(int col)
     const int twips = colWidth(col);
     setColumnHidden(col, twips == 0);
     if (twips > 0)
-        setColumnWidth(col, TwipsToPixels(twips, this));
+        setColumnWidth(col, std::max(TwipsToPixels(twips, this), numberWidth(col)));
+}
+
+// One pass over the cells; only the longest number of a column is measured
+// (digits are of one width in the grid's fonts).
+void FlexGrid::findWidestNumbers()
+{
+    widestNumber_.assign(size_t(std::max(cols(), 0)), QString());
+    for (int r = 0; r < rows(); ++r)
+        for (int c = 0; c < cols(); ++c) {
+            const QString t = model_->text(r, c);
+            if (t.size() > widestNumber_[c].size() && isNumberLike(t))
+                widestNumber_[c] = t;
+        }
+}
+
+int FlexGrid::numberWidth(int col) const
+{
+    if (col < 0 || col >= int(widestNumber_.size()) || widestNumber_[col].isEmpty())
+        return 0;
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(widestNumber_[col]) + kCellPaddingPx;
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    model_->setText(row, col, text);
+    if (col < 0 || col >= cols() || row < 0 || row >= rows())
+        return;
+    if (col >= int(widestNumber_.size()))
+        widestNumber_.resize(size_t(cols()));
+    if (text.size() > widestNumber_[col].size() && isNumberLike(text)) {
+        widestNumber_[col] = text;
+        if (columnWidth(col) < numberWidth(col))
+            applyWidth(col);
+    }
 }
 
 int FlexGrid::row() const

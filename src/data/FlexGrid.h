@@ -50,11 +50,13 @@ public:
     void setCols(int cols);
 
     QString textMatrix(int row, int col) const { return model_->text(row, col); }
-    void setTextMatrix(int row, int col, const QString& text) { model_->setText(row, col, text); }
+    void setTextMatrix(int row, int col, const QString& text);
     bool cellBold(int row, int col) const { return model_->bold(row, col); }
     void setCellBold(int row, int col, bool on) { model_->setBold(row, col, on); }
 
-    int colWidth(int col) const;   // twips
+    // The width a screen set, in twips. A column shown is never narrower than
+    // its widest number, so no amount is cut to "123456...".
+    int colWidth(int col) const;
     void setColWidth(int col, int twips);
     void setColAlignment(int col, Qt::Alignment alignment) { model_->setColumnAlignment(col, alignment); }
     // The widths of columns 0, 1, 2... in twips, and the columns aligned left;
@@ -76,7 +78,10 @@ signals:
 
 private:
     void applyWidth(int col);
+    void findWidestNumbers();
+    int numberWidth(int col) const;   // pixels
 
     FlexGridModel* model_;
     std::vector<int> widths_;      // twips per column
+    std::vector<QString> widestNumber_;   // per column: its longest number
 };

@@ -6,6 +6,10 @@ class Database;
 
 // Runs the statements of one action as a unit: rolled back when the guard is
 // left without commit() (an exception, an early return). Guards nest.
+// Whatever fails, the connection is left outside any transaction once the
+// outermost guard is done: a commit that fails (another program holding the
+// database) throws DbError with the failure's description, its changes given
+// up, and the next action starts clean.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -16,7 +20,10 @@ public:
     void commit();
 
 private:
+    void abandon();
+
     Database& db_;
     QString name_;
+    bool outermost_;
     bool done_ = false;
 };

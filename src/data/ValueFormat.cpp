@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -109,7 +111,11 @@ QString formatNumber(double v, const QString& pattern)
     const bool group = pattern.left(dot < 0 ? pattern.size() : dot).contains(u',');
     const double scale = std::pow(10.0, decimals);
     // Half away from zero; the epsilon keeps 2.675 from becoming 2.67.
-    double r = std::round(v * scale * (1.0 + 4 * std::numeric_limits<double>::epsilon())) / scale;
+    // Beyond 2^53 a double has no fraction to round, and the nudge would
+    // only add digits of its own.
+    double r = std::fabs(v * scale) < 9007199254740992.0
+                   ? std::round(v * scale * (1.0 + 4 * std::numeric_limits<double>::epsilon())) / scale
+                   : v;
     if (r == 0)
         r = 0;   // no "-0"
     QString s = QString::number(std::fabs(r), 'f', decimals);
@@ -156,6 +162,14 @@ bool FormatDateText(const char* text, size_t length, std::string_view pattern, s
     return true;
 }
 
+// A value the pattern does not fit: its plain text, numbers without exponent.
+static QString asText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return DisplayText(value);
+    return value.toString();
+}
+
 QVariant FormatValue(const QVariant& value, const QString& pattern)
 {
     if (!value.isValid() || value.isNull())
@@ -163,19 +177,37 @@ QVariant FormatValue(const QVariant& value, const QString& pattern)
     if (isNumberPattern(pattern)) {
         bool ok = false;
         const double v = value.toDouble(&ok);
-        return ok ? formatNumber(v, pattern) : value.toString();
+        return ok ? formatNumber(v, pattern) : asText(value);
     }
     const QByteArray bytes = pattern.toUtf8();
     const std::string_view p(bytes.constData(), size_t(bytes.size()));
     if (isDatePattern(p)) {
         const QDate d = DateFromValue(value);
         if (!d.isValid())
-            return value.toString();
+            return asText(value);
         std::string out;
         formatDate(d.year(), d.month(), d.day(), p, out);
         return QString::fromStdString(out);
     }
-    return value.toString();
+    return asText(value);
+}
+
+QString PlainNumber(double d)
+{
+    if (!std::isfinite(d))
+        return QString::number(d);
+    if (d == 0)
+        return QStringLiteral("0");
+    // 15 significant digits, as a double holds them, written out in full.
+    const int magnitude = int(std::floor(std::log10(std::fabs(d)))) + 1;
+    QString s = QString::number(d, 'f', std::clamp(15 - magnitude, 0, 340));
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
 QString DisplayText(const QVariant& value, bool isYesNo)
@@ -193,7 +225,7 @@ QString DisplayText(const QVariant& value, bool isYesNo)
         const double d = value.toDouble();
         if (d == std::trunc(d) && std::fabs(d) < 1e15)
             return QString::number(qint64(d));   // the common case, and far cheaper
-        return QString::number(d, 'g', 15);
+        return PlainNumber(d);
     }
     case QMetaType::QByteArray:
         return {};

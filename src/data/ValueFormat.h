@@ -25,6 +25,10 @@ bool IsDatePattern(std::string_view pattern);
 // not fit comes back as its plain text.
 QVariant FormatValue(const QVariant& value, const QString& pattern);
 
+// A number written out in plain decimals, never with an exponent: 15
+// significant digits, no needless zeros ("100000000000000000000", "0.25").
+QString PlainNumber(double value);
+
 // A value as the grids and lists show it: numbers without needless
 // decimals, yes/no as True/False, null as an empty text.
 QString DisplayText(const QVariant& value, bool isYesNo = false);

@@ -1,18 +1,42 @@
 #include "input/KeyRules.h"
 
+#include "input/NumericText.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QValidator>
 
 int DigitsOnlyKey(int keyAscii)
 {
-    if (keyAscii == 8 || keyAscii == 13 || (keyAscii >= '0' && keyAscii <= '9'))
+    if (keyAscii == 8 || keyAscii == 13)
+        return keyAscii;
+    if (keyAscii > 0 && keyAscii <= 0xFFFF && DigitValue(QChar(char16_t(keyAscii))) >= 0)
         return keyAscii;
     return 0;
+}
+
+qint64 KeyNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > kAmountDigits)
+        return 0;
+    qint64 n = 0;
+    for (const QChar c : t) {
+        const int d = DigitValue(c);
+        if (d < 0)
+            return 0;
+        n = n * 10 + d;
+    }
+    return n;
 }
 
 int DecimalKey(int keyAscii)
@@ -118,6 +142,9 @@ protected:
 private:
     bool keyPress(const QKeyEvent* key)
     {
+        // Shift+Insert types nothing yet pastes.
+        if (swallowAll && key->matches(QKeySequence::Paste))
+            return true;
         const int typed = typedCode(key);
         if (typed < 0)
             return false;
@@ -183,6 +210,65 @@ private:
     bool selectAfterClick_ = false;
 };
 
+// Keeps the clipboard and drops out of the editing line of a no-typing field:
+// its context menu has no Paste, a middle click pastes nothing, drops are
+// refused.
+class NoPaste final : public QObject {
+public:
+    explicit NoPaste(QLineEdit* edit) : QObject(edit), edit_(edit)
+    {
+        edit->setAcceptDrops(false);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != edit_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+        case QEvent::ContextMenu: {
+            const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+            QPointer<QMenu> menu = edit_->createStandardContextMenu();
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    action->setEnabled(false);
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(at);
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        case QEvent::MouseButtonRelease:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
+// Digits only, whatever way the text comes in.
+class DigitsValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : input)
+            if (DigitValue(c) < 0)
+                return Invalid;
+        return input.isEmpty() ? Intermediate : Acceptable;
+    }
+};
+
 }  // namespace
 
 namespace KeyRule {
@@ -201,8 +287,26 @@ void decimal(QLineEdit* field)
 
 void noTyping(QWidget* field)
 {
-    if (field)
-        FieldRules::of(field)->swallowAll = true;
+    if (!field)
+        return;
+    FieldRules::of(field)->swallowAll = true;
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        edit = combo->lineEdit();   // null unless editable
+    if (!edit)
+        return;
+    for (QObject* child : edit->children())
+        if (dynamic_cast<NoPaste*>(child))
+            return;
+    new NoPaste(edit);
+}
+
+void keyField(QLineEdit* field)
+{
+    if (!field)
+        return;
+    FieldRules::of(field)->filter = DigitsOnlyKey;
+    field->setValidator(new DigitsValidator(field));
 }
 
 void enterToNext(QWidget* field)

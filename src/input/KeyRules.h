@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 
 class QAbstractButton;
@@ -8,8 +9,14 @@ class QWidget;
 
 // Key filters of the number fields: each takes the character code of a typed
 // key and gives the code to let through, or 0 to swallow the key.
-int DigitsOnlyKey(int keyAscii);  // Backspace, Enter, 0-9
-int DecimalKey(int keyAscii);     // Backspace, Enter, 0-9 and '.'
+// The digits are 0-9 and the Persian and Arabic-Indic digits (DigitValue).
+int DigitsOnlyKey(int keyAscii);  // Backspace, Enter, digits
+int DecimalKey(int keyAscii);     // Backspace, Enter, digits and '.'
+
+class QString;
+// The key a text names: a whole number from 1 up (at most 15 digits, blanks
+// around it allowed), or 0 when it names none ("0", "-3", "2.5", "", "12a").
+qint64 KeyNumber(const QString& text);
 
 // One-line attachers of the keyboard rules. Each installs an event filter
 // owned by the widget. A key is filtered by its first typed character; keys
@@ -20,9 +27,15 @@ namespace KeyRule {
 
 void digitsOnly(QLineEdit* field);
 void decimal(QLineEdit* field);
-// Every typed key is swallowed (after any Enter rule); choosing from a list
-// and keys that type nothing still work.
+// Every typed key is swallowed (after any Enter rule), and nothing is pasted
+// or dropped into it (Ctrl+V, Shift+Insert, the context menu's Paste, a
+// middle click, a drop); choosing from a list and keys that type nothing
+// still work. Attach it to a combo box after making the combo editable.
 void noTyping(QWidget* field);
+
+// A key number box: only digits, typed or pasted; a paste holding anything
+// else is refused whole. Zero is refused where the key is used (KeyNumber).
+void keyField(QLineEdit* field);
 
 // Enter moves the focus to the next control in tab order.
 void enterToNext(QWidget* field);

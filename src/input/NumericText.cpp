@@ -13,11 +13,21 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// Only ASCII digits count; QChar::isDigit would accept other scripts' digits.
 bool isDigit(QChar c)
 {
-    return c >= u'0' && c <= u'9';
+    return DigitValue(c) >= 0;
 }
+
+// The number at the start of a text, in parts.
+struct NumberParts {
+    bool negative = false;
+    bool exponentNegative = false;
+    std::string whole;            // ASCII digits
+    std::string fraction;
+    std::string exponentDigits;
+};
+
+NumberParts readNumber(const QString& text);
 
 // from_chars leaves the value alone when it is out of range; tell overflow
 // from underflow by where the first significant digit sits.
@@ -36,9 +46,7 @@ double outOfRange(bool negative, const std::string& whole, const std::string& fr
     return negative ? -largest : largest;
 }
 
-}  // namespace
-
-double Val(const QString& text)
+NumberParts readNumber(const QString& text)
 {
     enum class Stage { Sign, Whole, Fraction, ExponentSign, Exponent };
     Stage stage = Stage::Sign;
@@ -51,7 +59,8 @@ double Val(const QString& text)
     for (const QChar c : text) {
         if (isBlank(c))
             continue;
-        const char ch = c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\0';
+        const int digit = DigitValue(c);
+        const char ch = digit >= 0 ? char('0' + digit) : c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\0';
         const bool exponentMark = ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd';
         bool consumed = true;
         switch (stage) {
@@ -97,7 +106,26 @@ double Val(const QString& text)
         if (!consumed)
             break;
     }
+    return NumberParts{negative, exponentNegative, whole, fraction, exponentDigits};
+}
 
+}  // namespace
+
+int DigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= 0x06F0 && u <= 0x06F9)   // Persian
+        return u - 0x06F0;
+    if (u >= 0x0660 && u <= 0x0669)   // Arabic-Indic
+        return u - 0x0660;
+    return -1;
+}
+
+double Val(const QString& text)
+{
+    const auto [negative, exponentNegative, whole, fraction, exponentDigits] = readNumber(text);
     if (whole.empty() && fraction.empty())
         return 0.0;
 
@@ -131,4 +159,16 @@ qint64 ValInt(const QString& text)
     if (rounded <= -limit)
         return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(rounded);
+}
+
+bool AmountFits(const QString& text)
+{
+    const NumberParts n = readNumber(text);
+    const auto firstWhole = n.whole.find_first_not_of('0');
+    const size_t wholeDigits = firstWhole == std::string::npos ? 0 : n.whole.size() - firstWhole;
+    const auto lastFraction = n.fraction.find_last_not_of('0');
+    const size_t fractionDigits = lastFraction == std::string::npos ? 0 : lastFraction + 1;
+    if (wholeDigits + fractionDigits > size_t(kAmountDigits))
+        return false;
+    return std::fabs(Val(text)) < 1e15;
 }

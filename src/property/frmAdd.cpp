@@ -193,6 +193,7 @@ void frmAdd::attachRules()
     KeyRule::digitsOnly(Text5);
     KeyRule::noTyping(Combo1);
     KeyRule::lockedKeyField(Text6);
+    KeyRule::keyField(Text6);
     onEnter(Text6, [this] { loadRoomByNumber(); });
 }
 
@@ -209,7 +210,7 @@ void frmAdd::ClearAll()
         if (box != Combo1->lineEdit())
             box->clear();   // clearing Text7 refills MST
     }
-    Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Types"), QStringLiteral("TID"))));
+    Text1->setText(QString::number(nextTypeId()));
     Text6->setText(QString::number(NextId(app_.db, QStringLiteral("Locations"), QStringLiteral("LID"))));
     ShowStatus();
     ShowStatusRooms();
@@ -218,7 +219,20 @@ void frmAdd::ClearAll()
 void frmAdd::ShowTypes()
 {
     fillGrid(*MSM, QStringLiteral("Select TID,TypeName from Types  where TID>0 order by TID"), {0, 1000, 5000}, {2});
+    // A room on the screen keeps its type through the refill, even when the
+    // type itself was just deleted.
+    const QString shown = Combo1->currentText();
     FillList(app_.db, QStringLiteral("select TID,TypeName from Types where TID>0 order by TID"), Combo1, true);
+    if (shown.trimmed().isEmpty())
+        return;
+    const qint64 type = ListEntryNumber(shown);
+    for (int i = 0; i < Combo1->count(); ++i) {
+        if (ListEntryNumber(Combo1->itemText(i)) == type) {
+            Combo1->setCurrentIndex(i);
+            return;
+        }
+    }
+    Combo1->setEditText(shown);
 }
 
 void frmAdd::ShowRooms()
@@ -247,10 +261,17 @@ void frmAdd::ShowStatusRooms()
 
 // ---- types ----
 
+// A new type never takes a number that rooms still carry from a deleted type.
+qint64 frmAdd::nextTypeId() const
+{
+    return std::max(NextId(app_.db, QStringLiteral("Types"), QStringLiteral("TID")),
+                    NextId(app_.db, QStringLiteral("Locations"), QStringLiteral("TID")));
+}
+
 void frmAdd::saveType()
 {
     if (Text1->text().trimmed().isEmpty())
-        Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Types"), QStringLiteral("TID"))));
+        Text1->setText(QString::number(nextTypeId()));
     if (Text3->text().trimmed().isEmpty()) {
         msg(QStringLiteral("Enter Type Name please."), QStringLiteral("Type"), MsgIcon::Critical);
         Text3->setFocus();
@@ -259,7 +280,7 @@ void frmAdd::saveType()
     Recordset rs(app_.db, QStringLiteral("Types"), "TID=" + SqlNumber(ValInt(Text1->text())));
     if (rs.eof()) {
         rs.addNew();
-        rs.setValue(QStringLiteral("TID"), NextId(app_.db, QStringLiteral("Types"), QStringLiteral("TID")));
+        rs.setValue(QStringLiteral("TID"), nextTypeId());
     }
     rs.setValue(QStringLiteral("TypeName"), Text3->text().trimmed());
     rs.update();
@@ -268,7 +289,7 @@ void frmAdd::saveType()
 
 void frmAdd::newType()
 {
-    Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Types"), QStringLiteral("TID"))));
+    Text1->setText(QString::number(nextTypeId()));
     Text3->clear();
     Text3->setFocus();
 }
@@ -312,11 +333,24 @@ void frmAdd::saveRoom()
         Text4->setFocus();
         return;
     }
+    // Room ID 0 is the "No Location" row; below it no screen shows a room.
+    const qint64 lid = KeyNumber(Text6->text());
+    if (lid == 0) {
+        msg(QStringLiteral("Room ID must be a whole number from 1 up."), QStringLiteral("Room ID"), MsgIcon::Critical);
+        Text6->setFocus();
+        return;
+    }
+    for (QLineEdit* rent : {Text2, Text5}) {
+        if (!AmountFits(rent->text())) {
+            msg(QStringLiteral("An amount has at most 15 digits."), QStringLiteral("Amount"), MsgIcon::Critical);
+            rent->setFocus();
+            return;
+        }
+    }
     for (QLineEdit* rent : {Text2, Text5})
         if (Val(rent->text()) <= 0)
             rent->setText(QStringLiteral("0"));
 
-    const qint64 lid = ValInt(Text6->text());
     Recordset rs(app_.db, QStringLiteral("Locations"), "LID=" + SqlNumber(lid));
     if (rs.eof()) {
         rs.addNew();

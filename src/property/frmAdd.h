@@ -47,6 +47,7 @@ private:
     void report();
 
     int chosenType() const;
+    qint64 nextTypeId() const;
 
     ReportRegistry& reports_;
 

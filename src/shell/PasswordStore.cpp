@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <sodium.h>
 #include <stdexcept>
@@ -20,6 +22,34 @@ void needSodium()
 bool isHash(const QByteArray& line)
 {
     return line.startsWith(crypto_pwhash_argon2id_STRPREFIX) || line.startsWith(crypto_pwhash_argon2i_STRPREFIX);
+}
+
+// A hash as crypto_pwhash_str writes it: 16 bytes of salt, 32 of hash.
+bool isWholeHash(const QByteArray& line)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^\\$argon2id?\\$v=[0-9]+\\$m=[0-9]+,t=[0-9]+,p=[0-9]+\\$[A-Za-z0-9+/]{22}\\$[A-Za-z0-9+/]{43}$"));
+    if (!form.match(QString::fromLatin1(line)).hasMatch())
+        return false;
+    needSodium();
+    return crypto_pwhash_str_needs_rehash(line.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
+// A password from an older file is text a keyboard types.
+bool isTypedText(const QByteArray& line)
+{
+    QString text;
+    {
+        auto decode = QStringDecoder(QStringDecoder::Utf8);
+        text = decode(line);
+        if (decode.hasError())
+            return false;
+    }
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_NotAssigned)
+            return false;
+    return true;
 }
 
 QByteArray hashOf(const QString& password)
@@ -64,6 +94,13 @@ void PasswordStore::load()
             QByteArray line = end < 0 ? all : all.left(end);
             if (line.endsWith('\r'))
                 line.chop(1);
+            if (isHash(line) ? !isWholeHash(line) : !isTypedText(line))
+                throw std::runtime_error(
+                    QStringLiteral("The password file %1 is damaged: it holds neither a password nor a whole "
+                                   "password hash, so no password can be checked. Remove the file to start "
+                                   "again with the first password.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath()))
+                        .toStdString());
             line_ = line;
             return;
         }
@@ -102,15 +139,30 @@ void PasswordStore::change(const QString& newPassword)
 
 void PasswordStore::write(const QByteArray& line)
 {
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder))
+    // The folder and the file are the user's alone from their first moment:
+    // made 0700 and 0600, and the replacement written by QSaveFile takes the
+    // existing file's permissions.
+    constexpr QFileDevice::Permissions folderOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    constexpr QFileDevice::Permissions fileOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileInfo folderInfo(QFileInfo(path_).absolutePath());
+    const QString folder = folderInfo.absoluteFilePath();
+    if (!folderInfo.isDir()
+        && (!QDir().mkpath(folderInfo.absolutePath()) || !QDir().mkdir(folder, folderOnly)))
         throw fileError(QStringLiteral("Cannot make the folder of"), path_, QDir::toNativeSeparators(folder));
+    QFile::setPermissions(folder, folderOnly);
+    if (!QFileInfo::exists(path_)) {
+        QFile first(path_);
+        if (!first.open(QIODevice::WriteOnly | QIODevice::NewOnly, fileOnly))
+            throw fileError(QStringLiteral("Cannot write"), path_, first.errorString());
+    } else {
+        QFile::setPermissions(path_, fileOnly);
+    }
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         throw fileError(QStringLiteral("Cannot write"), path_, file.errorString());
     file.write(line + '\n');
     if (!file.commit())
         throw fileError(QStringLiteral("Cannot write"), path_, file.errorString());
-    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     line_ = line;
 }

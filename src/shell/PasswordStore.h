@@ -5,7 +5,8 @@
 // The login password, kept in a one-line file as a salted argon2id hash.
 // A first line that is not such a hash is a clear-text password from an older
 // file: it is accepted as it stands and replaced by its hash at the next
-// correct login. Comparisons are exact-case.
+// correct login. Comparisons are exact-case. The folder is made 0700 and the
+// file 0600 from their first moment.
 class PasswordStore {
 public:
     // <user configuration folder>/TNPW/morvitpw.sys; main() resolves it once.
@@ -15,7 +16,8 @@ public:
 
     // Reads the file's first line. A missing folder or file, or a file holding
     // no line at all, is created for the first-run password. Throws
-    // std::runtime_error when the file cannot be read or made.
+    // std::runtime_error, naming the file, when it cannot be read or made, or
+    // when it is damaged: a cut hash, or bytes no keyboard types.
     void load();
 
     // The typed text is the current password.

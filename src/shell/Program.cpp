@@ -1,9 +1,11 @@
 #include "shell/Program.h"
 
 #include "data/AppContext.h"
+#include "data/DatabaseCheck.h"
 #include "shell/frmMD.h"
 #include "shell/frmStart.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,9 +16,35 @@ Program::~Program() = default;
 bool Program::start()
 {
     splash_ = std::make_unique<frmStart>(app_, [this] { showLogin(); });
+    if (!openDatabase())
+        return false;
     if (!splash_->load())
         return false;
     splash_->show();
+    return true;
+}
+
+// Before anything reads it: one program per database, and a database that
+// has what the program needs.
+bool Program::openDatabase()
+{
+    const QString path = app_.databasePath();
+    if (!lock_.acquire(path)) {
+        app_.msg(lock_.problem(), QStringLiteral("Error"), MsgIcon::Critical);
+        return false;
+    }
+    if (!app_.db.isOpen() && !app_.db.open(path)) {
+        const QString why = app_.db.lastError();
+        app_.msg(why.contains(QFileInfo(path).fileName()) ? why : UnusableDatabaseMessage(path, why),
+                 QStringLiteral("Error"), MsgIcon::Critical);
+        return false;
+    }
+    const QString problem = DatabaseProblem(app_.db);
+    if (!problem.isEmpty()) {
+        app_.db.close();
+        app_.msg(UnusableDatabaseMessage(path, problem), QStringLiteral("Error"), MsgIcon::Critical);
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DatabaseLock.h"
+
 #include <functional>
 #include <memory>
 
@@ -15,8 +17,10 @@ public:
     Program(AppContext& app, std::function<void(int)> quit);
     ~Program();
 
-    // Shows the splash and starts its timer. False when the database could
-    // not be opened; the failure was shown.
+    // Takes the database for this program, opens and checks it, then shows
+    // the splash and starts its timer. False when another program holds the
+    // database or it cannot be used (missing, damaged, lacking tables or
+    // views, read-only); the message was shown.
     bool start();
 
     frmStart* splash() const { return splash_.get(); }
@@ -25,8 +29,11 @@ public:
 private:
     void showLogin();
 
+    bool openDatabase();
+
     AppContext& app_;
     std::function<void(int)> quit_;
+    DatabaseLock lock_;   // held for the program's life
     std::unique_ptr<frmMD> main_;
     std::unique_ptr<frmStart> splash_;
 };

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -27,6 +30,35 @@ TEST(KeyFilters, LetThroughOnlyTheirCodes)
         EXPECT_EQ(DigitsOnlyKey(code), digits.count(code) ? code : 0) << code;
         EXPECT_EQ(DecimalKey(code), decimal.count(code) ? code : 0) << code;
     }
+}
+
+TEST(KeyFilters, PersianAndArabicIndicDigitsAreDigits)
+{
+    for (int zero : {0x06F0, 0x0660})
+        for (int d = 0; d < 10; ++d) {
+            EXPECT_EQ(DigitsOnlyKey(zero + d), zero + d);
+            EXPECT_EQ(DecimalKey(zero + d), zero + d);
+        }
+    EXPECT_EQ(DigitsOnlyKey(0x066B), 0);   // the Arabic decimal separator is no digit
+}
+
+TEST(KeyFilters, KeyNumbersAreWholeNumbersFromOneUp)
+{
+    const std::pair<const char16_t*, qint64> cases[] = {
+        {u"1", 1}, {u"42", 42}, {u" 7 ", 7}, {u"007", 7}, {u"\u06F1\u06F2", 12},
+        {u"0", 0}, {u"00", 0}, {u"-3", 0}, {u"+3", 0}, {u"2.5", 0}, {u"12a", 0}, {u"", 0}, {u"1 2", 0},
+        {u"1e3", 0}, {u"1234567890123456", 0},
+    };
+    for (const auto& [text, key] : cases)
+        EXPECT_EQ(KeyNumber(QString::fromUtf16(text)), key) << QString::fromUtf16(text).toStdString();
+}
+
+// Types any characters, as a keyboard of another script does (QTest's key
+// clicks take only ASCII).
+void typeUnicode(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // A shown, active window with a column of controls in tab order, so that
@@ -200,6 +232,70 @@ TEST_F(KeyRulesTest, NoTypingEditableComboKeepsItsText)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), edits[0]) << "Enter moves on, wrapping round the tab order";
     EXPECT_EQ(combo->count(), 2);
+}
+
+TEST_F(KeyRulesTest, NoTypingEditableComboRefusesEveryPaste)
+{
+    auto* combo = new QComboBox(window.get());
+    combo->setEditable(true);
+    combo->addItems({"1      Shop", "2      Room"});
+    window->layout()->addWidget(combo);
+    KeyRule::noTyping(combo);
+    show();
+    focus(combo);
+    QApplication::clipboard()->setText("0");
+    QLineEdit* edit = combo->lineEdit();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(combo->currentText(), "1      Shop");
+
+    // The context menu offers no Paste.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, edit->rect().center(), edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    int pastes = 0;
+    for (QAction* a : menu->actions())
+        if (a->text().contains("Paste")) {
+            ++pastes;
+            EXPECT_FALSE(a->isEnabled());
+        }
+    EXPECT_EQ(pastes, 1);
+    menu->close();
+
+    // A drop is refused.
+    QMimeData mime;
+    mime.setText("0");
+    QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    EXPECT_EQ(combo->currentText(), "1      Shop");
+
+    // Choosing still works.
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), "2      Room");
+}
+
+TEST_F(KeyRulesTest, KeyFieldTakesOnlyDigitsTypedOrPasted)
+{
+    QLineEdit* field = edits[0];
+    KeyRule::keyField(field);
+    show();
+    focus(field);
+    typeUnicode(field, QString::fromUtf16(u"-3a.5\u06F7"));
+    EXPECT_EQ(field->text(), QString::fromUtf16(u"35\u06F7"));
+    for (const char* refused : {"-3", "abc", "2.5", "4 5"}) {
+        field->setText("12");
+        field->end(false);
+        QApplication::clipboard()->setText(refused);
+        field->paste();
+        EXPECT_EQ(field->text(), "12") << refused;
+    }
+    QApplication::clipboard()->setText("34");
+    field->paste();
+    EXPECT_EQ(field->text(), "1234");
 }
 
 TEST_F(KeyRulesTest, ButtonKeysClickOnEnterAndSpaceOnly)

@@ -9,7 +9,9 @@
 #include "reports/engine/ReportPreview.h"
 #include "property/frmAdd.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,8 +20,20 @@
 
 namespace {
 
+constexpr int RoomMonthlyColumn = 7;   // MST: S.NO, LID, LName, TID, TypeName, RID, RName, Monthly, Yearly
+
 class MasterData : public ScreenTest<frmAdd> {
 protected:
+    // Types any characters, as a keyboard of another script does (QTest's
+    // key clicks take only ASCII).
+    void typeUnicode(const char* box, const QString& text)
+    {
+        auto* edit = get<QLineEdit>(box);
+        edit->clear();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
     void open() { ScreenTest::open(reports); }
 
     void saveRoom(const QString& lid, const QString& typeEntry, const QString& name, const QString& monthly,
@@ -290,4 +304,137 @@ TEST_F(MasterData, ReportPrintsEveryRoomInTypeAndNumberOrderUnderTheBusinessHead
         if (text.box.x() == 612)   // the room/shop name column
             names << text.text;
     EXPECT_EQ(names, QStringList({"Shop 1", "Shop 2", "Shop 3", "Room 1", "Flash room"}));
+}
+
+TEST_F(MasterData, RoomIdTakesWholeNumbersFromOneUp)
+{
+    seed();
+    open();
+    // Typed: the box keeps only digits.
+    QTest::mouseDClick(get<QLineEdit>("Text6"), Qt::LeftButton);
+    type("Text6", "-3");
+    EXPECT_EQ(text("Text6"), "3");
+    // Pasted: refused whole.
+    auto* id = get<QLineEdit>("Text6");
+    id->setReadOnly(false);
+    QApplication::clipboard()->setText("-3");
+    id->selectAll();
+    id->paste();
+    EXPECT_EQ(text("Text6"), "3");
+    QApplication::clipboard()->setText("5");
+    id->selectAll();
+    id->paste();
+    EXPECT_EQ(text("Text6"), "5");
+
+    for (const char* id : {"0", "-3", "00", "2.5", ""}) {
+        SCOPED_TRACE(id);
+        t.messages().shown.clear();
+        saveRoom(id, "1      Shop", "Kiosk", "100");
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(lastMessage(), "Room ID must be a whole number from 1 up.");
+        EXPECT_EQ(shown().back().title, "Room ID");
+        EXPECT_EQ(shown().back().icon, MsgIcon::Critical);
+    }
+    EXPECT_EQ(LookupText(t.db(), "Locations", "LName", "LID=0"), "No Location");
+    EXPECT_EQ(CountRecords(t.db(), "Locations", "LID>=0"), 6);
+    EXPECT_EQ(CountRecords(t.db(), "Locations", "LName='Kiosk'"), 0);
+
+    saveRoom(QString::fromUtf16(u"\u06F7"), "1      Shop", "Kiosk", "100");   // Persian 7
+    EXPECT_EQ(LookupText(t.db(), "Locations", "LName", "LID=7"), "Kiosk");
+}
+
+TEST_F(MasterData, TheTypeListTakesNoPaste)
+{
+    seed();
+    open();
+    auto* combo = get<QComboBox>("Combo1");
+    combo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+    QApplication::clipboard()->setText("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(combo->currentText(), "1      Shop");
+    EXPECT_FALSE(combo->lineEdit()->acceptDrops());
+}
+
+TEST_F(MasterData, ALoadedRoomKeepsItsTypeWhenTheTypesChange)
+{
+    seed();
+    open();
+    choose("MST", 5);   // Flash room, type 2
+    click("WanButton16");
+    ASSERT_EQ(ListEntryNumber(get<QComboBox>("Combo1")->currentText()), 2);
+
+    type("Text3", "Kiosk");   // a new type saved meanwhile
+    click("WanButton1");
+    EXPECT_EQ(ListEntryNumber(get<QComboBox>("Combo1")->currentText()), 2);
+    click("WanButton6");
+    EXPECT_EQ(LookupValue(t.db(), "Locations", "TID", "LID=4").toInt(), 2);
+
+    choose("MSM", 2);   // the room's own type deleted
+    answer(MsgAnswer::Yes);
+    click("WanButton4");
+    EXPECT_EQ(ListEntryNumber(get<QComboBox>("Combo1")->currentText()), 2);
+    click("WanButton6");
+    EXPECT_EQ(LookupValue(t.db(), "Locations", "TID", "LID=4").toInt(), 2);
+}
+
+TEST_F(MasterData, ANewTypeNeverTakesANumberRoomsStillCarry)
+{
+    seed();
+    open();
+    choose("MSM", 2);   // "Room", used by rooms 3 and 4
+    answer(MsgAnswer::Yes);
+    click("WanButton4");
+    ASSERT_EQ(CountRecords(t.db(), "Types", "TID=2"), 0);
+    click("WanButton3");
+    EXPECT_EQ(text("Text1"), "3");
+    type("Text3", "Kiosk");
+    click("WanButton1");
+    EXPECT_EQ(LookupText(t.db(), "Types", "TypeName", "TID=3"), "Kiosk");
+    EXPECT_EQ(CountRecords(t.db(), "Types", "TID=2"), 0) << "the rooms of the deleted type are not renamed";
+    EXPECT_EQ(CountRecords(t.db(), "QRoomsMain", "TypeName='Kiosk'"), 0);
+}
+
+TEST_F(MasterData, RentsHoldAtMostFifteenDigitsAndShowWhole)
+{
+    t.exec("insert into Types values (1,'Shop')");
+    open();
+    saveRoom("1", "1      Shop", "Big shop", "1234567890123456");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(lastMessage(), "An amount has at most 15 digits.");
+    EXPECT_EQ(shown().back().title, "Amount");
+    EXPECT_EQ(CountRecords(t.db(), "Locations", "LID=1"), 0);
+
+    saveRoom("1", "1      Shop", "Big shop", "123456789012345", "1e20");
+    EXPECT_EQ(lastMessage(), "An amount has at most 15 digits.");
+    EXPECT_EQ(CountRecords(t.db(), "Locations", "LID=1"), 0);
+
+    t.messages().shown.clear();
+    saveRoom("1", "1      Shop", "Big shop", "123456789012345", "99999999999999.5");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(LookupValue(t.db(), "Locations", "Monthly", "LID=1").toDouble(), 123456789012345.0);
+    EXPECT_EQ(cell("MST", 1, RoomMonthlyColumn), "123456789012345");
+    EXPECT_EQ(cell("MST", 1, RoomMonthlyColumn + 1), "99999999999999.5");
+    auto* grid = get<FlexGrid>("MST");
+    EXPECT_GE(grid->columnWidth(RoomMonthlyColumn), QFontMetrics(grid->font()).horizontalAdvance("123456789012345"));
+
+    t.exec("update Locations set Yearly=1e20 where LID=1");   // written by another program
+    set("Text6", "1");
+    get<QLineEdit>("Text6")->setReadOnly(false);
+    QTest::keyClick(get<QLineEdit>("Text6"), Qt::Key_Return);
+    EXPECT_EQ(text("Text5"), "100000000000000000000");
+}
+
+TEST_F(MasterData, PersianDigitsTypedIntoRentsCount)
+{
+    t.exec("insert into Types values (1,'Shop')");
+    open();
+    typeUnicode("Text4", QString::fromUtf16(u"\u0645\u063A\u0627\u0632\u0647 \u06F1"));   // a Persian name
+    typeUnicode("Text2", QString::fromUtf16(u"\u06F1\u06F2\u06F0\u06F0"));
+    typeUnicode("Text5", QString::fromUtf16(u"\u0661\u0665\u0660\u0660\u0660"));
+    EXPECT_EQ(text("Text2"), QString::fromUtf16(u"\u06F1\u06F2\u06F0\u06F0"));
+    click("WanButton6");
+    EXPECT_DOUBLE_EQ(LookupValue(t.db(), "Locations", "Monthly", "LID=1").toDouble(), 1200);
+    EXPECT_DOUBLE_EQ(LookupValue(t.db(), "Locations", "Yearly", "LID=1").toDouble(), 15000);
 }

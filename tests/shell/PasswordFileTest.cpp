@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,4 +131,67 @@ TEST(PasswordFile, AFolderThatCannotBeMadeIsReported)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("morvitpw.sys"), std::string::npos) << e.what();
     }
+}
+
+TEST(PasswordFile, FolderAndFileAreTheUsersAloneWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/cfg/TNPW/morvitpw.sys";
+    const mode_t before = ::umask(0);
+    PasswordStore store(path, FirstRunPassword());
+    store.load();
+    store.change("Next one");
+    ::umask(before);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                          | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                          | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(path).permissions() & everyone, owner);
+    EXPECT_EQ(QFileInfo(dir.path() + "/cfg/TNPW").permissions() & everyone, owner | QFileDevice::ExeOwner);
+    // No other file was left in the folder.
+    EXPECT_EQ(QDir(dir.path() + "/cfg/TNPW").entryList(QDir::Files | QDir::Hidden), QStringList({"morvitpw.sys"}));
+
+    // An older file open to all is closed at its next write.
+    QFile::setPermissions(path, everyone);
+    QFile::setPermissions(dir.path() + "/cfg/TNPW", everyone);
+    store.change("Third");
+    EXPECT_EQ(QFileInfo(path).permissions() & everyone, owner);
+    EXPECT_EQ(QFileInfo(dir.path() + "/cfg/TNPW").permissions() & everyone, owner | QFileDevice::ExeOwner);
+}
+
+TEST(PasswordFile, ADamagedFileIsReportedWithItsPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/TNPW/morvitpw.sys";
+    PasswordStore made(path, FirstRunPassword());
+    made.load();
+    const QByteArray hash = readAll(path).trimmed();
+    QByteArray randomBytes;
+    for (int i = 0; i < 64; ++i)
+        randomBytes += char((i * 151 + 77) % 256);
+    const std::vector<std::pair<const char*, QByteArray>> damaged = {
+        {"random bytes", randomBytes},
+        {"a hash cut short", hash.left(hash.size() - 10) + '\n'},
+        {"a hash cut after its settings", hash.left(hash.lastIndexOf('$')) + '\n'},
+        {"a control character", QByteArray("Sec\x01ret\n")},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
+        writeFile(path, bytes);
+        PasswordStore store(path, FirstRunPassword());
+        try {
+            store.load();
+            FAIL() << "a damaged file should be reported";
+        } catch (const std::runtime_error& e) {
+            const QString text = QString::fromStdString(e.what());
+            EXPECT_TRUE(text.contains("damaged")) << e.what();
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << e.what();
+        }
+        EXPECT_EQ(readAll(path), bytes) << "the damaged file is left as it is";
+    }
+    // Persian text is a password, not damage.
+    writeFile(path, QString("رمز عبور\n").toUtf8());
+    PasswordStore persian(path, FirstRunPassword());
+    persian.load();
+    EXPECT_TRUE(persian.login("رمز عبور"));
 }

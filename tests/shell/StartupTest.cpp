@@ -132,3 +132,76 @@ TEST_F(ShellTest, AFailingHandOverIsShownAndEndsTheProgram)
     EXPECT_EQ(quits, std::vector<int>{1});
     EXPECT_FALSE(program.splash()->isVisible());
 }
+
+TEST_F(ShellTest, ASecondProgramOnTheSameDatabaseSaysItIsOpenAndEnds)
+{
+    Program first(app(), [](int) {});
+    ASSERT_TRUE(first.start());
+    EXPECT_TRUE(messages().shown.empty());
+
+    Program second(app(), [](int) {});
+    EXPECT_FALSE(second.start());
+    ASSERT_EQ(messages().shown.size(), 1u);
+    EXPECT_EQ(messages().last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(messages().last().text.contains("already open")) << messages().last().text.toStdString();
+    EXPECT_TRUE(messages().last().text.contains(app().databasePath())) << messages().last().text.toStdString();
+    EXPECT_FALSE(second.splash()->isVisible());
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_TRUE(first.splash()->isVisible()) << "the first program goes on";
+}
+
+TEST_F(ShellTest, AnUnfitDatabaseIsNamedAtStartAndEndsTheProgram)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"zero bytes",
+         [this] {
+             QFile f(app().databasePath());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         "it is empty"},
+        {"not a database",
+         [this] {
+             QFile f(app().databasePath());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(4096, 'x'));
+         },
+         "not a database"},
+        {"a missing table",
+         [this] {
+             ASSERT_TRUE(db().reopen());
+             exec("drop table Info");
+             db().close();
+         },
+         "the table Info is missing"},
+    };
+    const QByteArray delivered = [this] {
+        QFile f(app().databasePath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().close();
+        {
+            QFile f(app().databasePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(delivered);
+        }
+        c.spoil();
+        messages().shown.clear();
+        Program program(app(), [](int) {});
+        EXPECT_FALSE(program.start());
+        ASSERT_EQ(messages().shown.size(), 1u);
+        const QString text = messages().last().text;
+        EXPECT_TRUE(text.contains(app().databasePath())) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_FALSE(program.splash()->isVisible());
+        EXPECT_EQ(program.mainWindow(), nullptr);
+        EXPECT_FALSE(db().isOpen()) << "nothing reads the database after the check";
+    }
+}

@@ -1,0 +1,54 @@
+// Amounts as grids, boxes and reports show them: whole, never with an
+// exponent, never cut by a narrow column.
+#include "data/AccessRoutines.h"
+#include "data/FlexGrid.h"
+#include "data/ValueFormat.h"
+#include "TestApp.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+TEST(AmountsShown, NeverWithAnExponent)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1e20, "100000000000000000000"},
+        {-1e20, "-100000000000000000000"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1234567890123456"},
+        {1234567.5, "1234567.5"},
+        {0.1 + 0.2, "0.3"},
+        {1e-7, "0.0000001"},
+        {12345678901.25, "12345678901.25"},
+        {-0.0, "0"},
+    };
+    for (const auto& [value, shown] : cases) {
+        EXPECT_EQ(DisplayText(value), shown) << value;
+        EXPECT_FALSE(DisplayText(value).contains('e')) << value;
+    }
+    // A pattern the value does not fit gives its plain text.
+    EXPECT_EQ(FormatValue(1e20, "dd-MM-yyyy").toString(), "100000000000000000000");
+    EXPECT_EQ(FormatValue(1e20, "0.00").toString(), "100000000000000000000.00");
+}
+
+TEST(AmountsShown, AGridColumnWidensToItsWidestNumber)
+{
+    TestApp t;
+    t.exec("insert into Types values (1,'Shop')");
+    t.exec("insert into Locations values (1,'A',1,0,123456789012345,1e20),(2,'B',1,0,5,0)");
+    FlexGrid grid;
+    grid.resize(900, 300);
+    FillGrid(t.db(), "select LID, LName, Monthly, Yearly from Locations where LID>0 order by LID", grid);
+    grid.setColWidths({0, 300, 300, 300, 300});   // far too narrow for the amounts
+    EXPECT_EQ(grid.textMatrix(1, 3), "123456789012345");
+    EXPECT_EQ(grid.textMatrix(1, 4), "100000000000000000000");
+    const QFontMetrics fm(grid.font());
+    EXPECT_GE(grid.columnWidth(3), fm.horizontalAdvance("123456789012345"));
+    EXPECT_GE(grid.columnWidth(4), fm.horizontalAdvance("100000000000000000000"));
+    EXPECT_EQ(grid.colWidth(3), 300) << "the screen's width is kept as it set it";
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_LT(grid.columnWidth(2), fm.horizontalAdvance("123456789012345")) << "a text column keeps its width";
+
+    // A number written into a cell later widens its column too.
+    grid.setTextMatrix(2, 1, "98765432109876");
+    EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance("98765432109876"));
+}
