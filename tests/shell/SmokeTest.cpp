@@ -6,6 +6,7 @@
 #include "shell/frmStart.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -59,6 +60,9 @@ TEST_F(ShellTest, TheProgramStartsLogsInOpensEveryScreenAndCloses)
     for (const char* name : {"frmMain", "frmInfo", "frmCalendar2", "frmChangePW", "frmabout", "frmRes"})
         EXPECT_NE(md.screens().find(name), nullptr) << name;
     EXPECT_EQ(md.mdi()->subWindowList().size(), 4);
+    auto* renters = qobject_cast<QMdiSubWindow*>(md.screens().find("frmRes")->parentWidget());
+    ASSERT_NE(renters, nullptr);
+    EXPECT_TRUE(renters->isMaximized());
     EXPECT_TRUE(messages().shown.empty()) << messages().last().text.toStdString();
 
     md.screens().closeAll();
