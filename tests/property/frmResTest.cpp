@@ -232,6 +232,20 @@ TEST_F(Renters, SavingOnlyANameStoresTheDefaultsAndASecondSaveUpdatesTheSameRent
     EXPECT_EQ(LookupText(t.db(), "Residents", "Contact", "RID=1"), "0300-1234");
 }
 
+TEST_F(Renters, ARenterNumberBelowOneTakesTheNextNumber)
+{
+    seedRenter(4, "Laila Noor");
+    open();
+    for (const QString number : {"0", "", "۷"}) {   // a Persian digit pasted reads as no number
+        set("Text1", number);
+        set("Text2", "Karim Zai");
+        click("Command111");
+        EXPECT_EQ(rows("Residents", "RID<1"), 0) << number.toStdString();
+    }
+    EXPECT_EQ(column("MSM", 1), QStringList({"4", "5", "6", "7"}));
+    EXPECT_EQ(text("Text1"), "7");
+}
+
 TEST_F(Renters, AnEmptyNameOrADateThatDoesNotExistStoresNothing)
 {
     open();
@@ -493,6 +507,22 @@ TEST_F(Renters, APictureRoundTripsByteForByteAndFollowsTheRenterShown)
     EXPECT_FALSE(picture()->hasPicture());
     EXPECT_EQ(t.dialogs().captions.size(), 3);
     EXPECT_TRUE(t.messages().shown.empty());
+}
+
+TEST_F(Renters, APictureTheDatabaseRefusesIsReportedAndTheOldOneKept)
+{
+    seedRenter(7, "Karim Zai");
+    const QByteArray old = fileBytes(jpegFile("old.jpg", 30));
+    t.db().execBound("update Residents set Picture=?, FileLength=" + QString::number(old.size()) + " where RID=7", {old});
+    t.exec("create trigger refuse before update of Picture on Residents begin select raise(abort, 'disk is full'); end");
+    open();
+    loadRenter(7);
+    t.dialogs().files = {jpegFile("new.jpg", 80)};
+    QTest::mouseDClick(picture(), Qt::LeftButton);
+    ASSERT_EQ(t.messages().shown.size(), 1u);
+    EXPECT_TRUE(last().text.contains("disk is full")) << last().text.toStdString();
+    EXPECT_TRUE(t.scalar("select Picture from Residents where RID=7").toByteArray() == old);
+    EXPECT_EQ(picture()->picture().width(), 30);
 }
 
 // ---- the allotment ----
