@@ -116,6 +116,15 @@ QString SqlText(const QString& text)
     return u'\'' + s + u'\'';
 }
 
+QString SqlLikeContaining(const QString& text)
+{
+    QString s = text;
+    s.replace(u'\\', QStringLiteral("\\\\"));
+    s.replace(u'%', QStringLiteral("\\%"));
+    s.replace(u'_', QStringLiteral("\\_"));
+    return SqlText(u'%' + s + u'%') + QStringLiteral(" escape '\\'");
+}
+
 QString SqlNumber(double value)
 {
     if (!std::isfinite(value))

@@ -13,6 +13,10 @@ QString TranslateSql(const QString& sql);
 // A text pasted into a statement: between single quotes, inner quotes doubled.
 QString SqlText(const QString& text);
 
+// The pattern of a "contains" search: '%text%' followed by its escape clause,
+// so a % or _ typed by the user is searched for as itself.
+QString SqlLikeContaining(const QString& text);
+
 // A number pasted into a statement, in plain decimal form (no exponent, no
 // grouping, '.' as the decimal point).
 QString SqlNumber(double value);

@@ -165,6 +165,8 @@ void frmAdd::buildVacancyTab()
     Option1 = make<QRadioButton>("Option1", QStringLiteral("Vacant"), tab);
     Option2 = make<QRadioButton>("Option2", QStringLiteral("Occupied"), tab);
     Option1->setChecked(true);
+    vacancy_.add(Option1, QStringLiteral("RID=0"));
+    vacancy_.add(Option2, QStringLiteral("RID<>0"));
     MSSt = make<FlexGrid>("MSSt", tab);
     MSVac = make<FlexGrid>("MSVac", tab);
 
@@ -181,8 +183,8 @@ void frmAdd::buildVacancyTab()
     SST->addTab(tab, QStringLiteral("Vacant Positions"));
 
     const auto refresh = [this] { guard([this] { ShowStatusRooms(); }); };
-    connect(Option1, &QAbstractButton::clicked, this, refresh);
-    connect(Option2, &QAbstractButton::clicked, this, refresh);
+    for (QRadioButton* option : vacancy_.options())
+        connect(option, &QAbstractButton::clicked, this, refresh);
     connect(MSSt, &QAbstractItemView::clicked, this, refresh);
     connect(MSSt, &FlexGrid::currentCellChanged, this, refresh);
 }
@@ -238,7 +240,7 @@ void frmAdd::ShowTypes()
 void frmAdd::ShowRooms()
 {
     const QString search = Text7->text().trimmed();
-    const QString nameFilter = search.isEmpty() ? QString() : " and LName like " + SqlText('%' + search + '%') + ' ';
+    const QString nameFilter = search.isEmpty() ? QString() : " and LName like " + SqlLikeContaining(search) + ' ';
     fillGrid(*MST,
              "Select LID,LName,TID,TypeName,RID,RName,Monthly,Yearly from QRoomsMain  where LID>0 " + nameFilter +
                  " order by TID,LID",
@@ -254,8 +256,7 @@ void frmAdd::ShowStatus()
 void frmAdd::ShowStatusRooms()
 {
     const QString type = SqlNumber(ValInt(MSSt->textMatrix(MSSt->dataRow(), StatusTID)));
-    const QString renter = Option1->isChecked() ? QStringLiteral("RID=0") : QStringLiteral("RID<>0");
-    fillGrid(*MSVac, "Select LID,LName, Monthly from QAllLocations where " + renter + " and TID=" + type,
+    fillGrid(*MSVac, "Select LID,LName, Monthly from QAllLocations where " + vacancy_.piece() + " and TID=" + type,
              {600, 660, 6315, 1275});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screenkit/ConditionOptions.h"
 #include "screenkit/Screen.h"
 
 class ReportRegistry;
@@ -78,6 +79,7 @@ private:
     // "Vacant Positions"
     QRadioButton* Option1;      // "Vacant"
     QRadioButton* Option2;      // "Occupied"
+    ConditionOptions vacancy_;  // the two options as conditions on RID
     FlexGrid* MSSt;             // types with vacant and occupied counts
     FlexGrid* MSVac;            // locations of the chosen type
     // always visible

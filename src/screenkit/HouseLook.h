@@ -24,6 +24,7 @@ class PictureFrame : public QFrame {
 public:
     explicit PictureFrame(const QPixmap& picture, QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

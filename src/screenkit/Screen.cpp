@@ -3,12 +3,14 @@
 #include "data/AccessRoutines.h"
 #include "data/DbError.h"
 #include "data/FlexGrid.h"
+#include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
 #include "screenkit/Controls.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 Screen::Screen(AppContext& app, const char* name, const QString& caption, QWidget* parent)
@@ -71,6 +73,23 @@ bool Screen::tryExec(const QString& sql)
     } catch (const DbError&) {
         return false;
     }
+}
+
+std::optional<QDate> Screen::dateOf(const DateEntrySet& set, const QString& field)
+{
+    const std::optional<QDate> date = set.date();
+    if (!date)
+        msg(field + QStringLiteral(" is not a valid date. Correct its day, month or year."), QStringLiteral("Date"),
+            MsgIcon::Critical);
+    return date;
+}
+
+void Screen::closeScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
 }
 
 void Screen::fixedWindow(int width, int height)

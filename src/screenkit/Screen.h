@@ -3,12 +3,15 @@
 #include "data/AppContext.h"
 #include "screenkit/Controls.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+class DateEntrySet;
 class FlexGrid;
 class QAbstractButton;
 class QLineEdit;
@@ -60,6 +63,13 @@ protected:
     // Runs a statement whose failure the screen deliberately passes over;
     // false when it failed.
     bool tryExec(const QString& sql);
+
+    // The date of a date-entry set; when its boxes make no date, a message
+    // naming the field (its caption without the colon, "From Date") and none.
+    std::optional<QDate> dateOf(const DateEntrySet& set, const QString& field);
+
+    // Closes the screen, a child window of the main window or a window of its own.
+    void closeScreen();
 
     // A window of a fixed size with no maximise or minimise button, centred
     // on the screen at its first showing and left where the user puts it.

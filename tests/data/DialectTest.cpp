@@ -233,3 +233,20 @@ TEST(SqlDialect, SchemaUpdateSucceedsEveryTimeOnATextColumnAndFailsOtherwise)
     }
     EXPECT_THROW(t.exec("Alter Table NoSuchTable Alter column Contact text(50)"), DbError);
 }
+
+TEST(SqlDialect, AContainsSearchTakesPercentUnderscoreAndQuotesAsThemselves)
+{
+    TestApp t;
+    t.exec("insert into Types values (1,'50% off'),(2,'5000 off'),(3,'a_b'),(4,'axb'),(5,'O''Brien'),(6,'c:\\d'),"
+           "(7,'علی رضایی')");
+    const std::vector<std::pair<QString, QList<int>>> cases = {
+        {"0%", {1}}, {"_", {3}}, {"a_b", {3}}, {"'", {5}}, {"\\", {6}}, {"رضا", {7}}, {"OFF", {1, 2}}};
+    for (const auto& [search, want] : cases) {
+        const ResultSet rs =
+            t.db().select("select TID from Types where TypeName like " + SqlLikeContaining(search) + " order by TID");
+        QList<int> found;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            found << rs.value(r, 0).toInt();
+        EXPECT_EQ(found, want) << search.toStdString();
+    }
+}

@@ -6,6 +6,7 @@
 #include "shell/frmStart.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -56,9 +57,12 @@ TEST_F(ShellTest, TheProgramStartsLogsInOpensEveryScreenAndCloses)
     }
     EXPECT_GE(triggered, 10);
     EXPECT_EQ(opened.size(), 1u);
-    for (const char* name : {"frmMain", "frmInfo", "frmCalendar2", "frmChangePW", "frmabout"})
+    for (const char* name : {"frmMain", "frmInfo", "frmCalendar2", "frmChangePW", "frmabout", "frmRes"})
         EXPECT_NE(md.screens().find(name), nullptr) << name;
-    EXPECT_EQ(md.mdi()->subWindowList().size(), 3);
+    EXPECT_EQ(md.mdi()->subWindowList().size(), 4);
+    auto* renters = qobject_cast<QMdiSubWindow*>(md.screens().find("frmRes")->parentWidget());
+    ASSERT_NE(renters, nullptr);
+    EXPECT_TRUE(renters->isMaximized());
     EXPECT_TRUE(messages().shown.empty()) << messages().last().text.toStdString();
 
     md.screens().closeAll();
