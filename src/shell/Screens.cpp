@@ -6,6 +6,8 @@
 #include "shell/frmMD.h"
 #include "shell/frmMain.h"
 #include "property/frmAdd.h"
+#include "billing/frmCustAcc.h"
+#include "billing/frmEbill.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -24,4 +26,6 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmChangePW"), ScreenKind::Window, [&app] { return new frmChangePW(app); });
     screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
+    screens.add(QStringLiteral("frmCustAcc"), ScreenKind::Child, [&app, md] { return new frmCustAcc(app, md->reports()); });
+    screens.add(QStringLiteral("frmEbill"), ScreenKind::Child, [&app, md] { return new frmEbill(app, md->reports()); });
 }
