@@ -225,6 +225,11 @@ TEST_F(Ledger, NewBalanceFollowsEveryChangeInBothModes)
     EXPECT_DOUBLE_EQ(t.scalar("select Due from MonthRec where TrID=1").toDouble(), 800);
     EXPECT_DOUBLE_EQ(t.scalar("select Rec from MonthRec where TrID=1").toDouble(), 100);
     EXPECT_EQ(label("Label10"), "700.00");
+
+    // A new lookup starts a new entry: the loaded row's amounts leave the sum.
+    lookUp("1");
+    type("Text11", "50");
+    EXPECT_EQ(text("Text12"), "750");
 }
 
 TEST_F(Ledger, ALoadedRowShowsItsFieldsAndAnElectricityBillIsNotLoaded)
@@ -471,6 +476,12 @@ TEST_F(Ledger, KeysFollowTheHouseRules)
     QTest::keyClick(due, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return get<QWidget>("C1")->hasFocus(); }));
     EXPECT_EQ(rows(), 1);   // Enter on Due does not save
+    for (const auto& [from, to] : {std::pair{"Text10", "Text9"}, std::pair{"Text9", "Text11"}}) {
+        get<QWidget>(from)->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return get<QWidget>(from)->hasFocus(); }));
+        key(from, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return get<QWidget>(to)->hasFocus(); })) << from;
+    }
     auto* rooms = get<QComboBox>("Combo1");
     rooms->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rooms->hasFocus(); }));
