@@ -304,3 +304,18 @@ TEST_F(Billing, ReportPrintsTheRentersBillsOldestFirstWithTheirTotal)
             refs << p.text;
     EXPECT_EQ(refs, QStringList({"2", "3"}));
 }
+
+TEST_F(Billing, FiveDigitNumbersAreReadWholeFromTheEntries)
+{
+    t.exec("update Info set Vallu2=15 where NBR=1");
+    t.exec("insert into Locations values (12345,'Tower shop',1,10234,0,0)");
+    t.exec("insert into Residents (RID,RName,Act) values (10234,'Farid',-1)");
+    t.exec("insert into RoomAllot values (12345,10234,'1405-01-01',0)");
+    open();
+    EXPECT_EQ(get<QComboBox>("Combo2")->currentText(), "10234      Farid");
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "12345      Tower shop");
+    bill("10");
+    EXPECT_EQ(bills("RID=10234 and LID=12345"), 1);
+    click("Command444");
+    EXPECT_EQ(text("Text3"), "10");
+}
