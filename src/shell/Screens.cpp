@@ -7,6 +7,8 @@
 #include "shell/frmMain.h"
 #include "property/frmAdd.h"
 #include "property/frmRes.h"
+#include "billing/frmCustAcc.h"
+#include "billing/frmEbill.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -26,4 +28,6 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
     screens.add(QStringLiteral("frmRes"), ScreenKind::Child, [&app, md] { return new frmRes(app, md->reports()); });
+    screens.add(QStringLiteral("frmCustAcc"), ScreenKind::Child, [&app, md] { return new frmCustAcc(app, md->reports()); });
+    screens.add(QStringLiteral("frmEbill"), ScreenKind::Child, [&app, md] { return new frmEbill(app, md->reports()); });
 }

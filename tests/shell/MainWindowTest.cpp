@@ -86,25 +86,15 @@ TEST_F(ShellTest, BeforeTheLoginOnlyLumetCanBeUsed)
     EXPECT_EQ(state(), "000010");
 }
 
-TEST_F(ShellTest, ItemsOfScreensNotBuiltYetStayDisabled)
+TEST_F(ShellTest, EveryItemIsEnabledAfterTheLogin)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    for (QAction* a : {md.mnuInfo, md.mnuCalendar, md.mnuRooms, md.mnuResidents, md.mnuChangePW, md.mnuExit,
-                       md.mnuGenMonth, md.mnuRentalReports, md.mnudataUpd, md.mnuWebsite, md.mnuAbout})
-        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {md.mnuInvestors, md.mnuExpenses, md.mnuPersons, md.mnuGenAccounts,
-                       md.mnuRecovery, md.mnuBilling, md.mnuRentReports, md.mnuDataDel, md.mnuManageData, md.mnuBackup})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    for (const char* key : {"B5", "B7", "B9", "B12", "B14"})
-        EXPECT_FALSE(md.TB1->findChild<QAction*>(key)->isEnabled()) << key;
-    for (const char* key : {"B2", "B4"})
-        EXPECT_TRUE(md.TB1->findChild<QAction*>(key)->isEnabled()) << key;
-
-    // A screen that comes later enables its items.
-    md.screens().add("frmInvestors", ScreenKind::Child, [this] { return new FakeScreen(app(), "frmInvestors"); });
-    EXPECT_TRUE(md.mnuInvestors->isEnabled());
-    EXPECT_TRUE(md.TB1->findChild<QAction*>("B9")->isEnabled());
+    for (QMenu* menu : {md.mnuMaster, md.mnuManagement, md.mnuReports, md.mnuDatabase, md.mnuLumet})
+        for (QAction* a : menu->actions())
+            EXPECT_TRUE(a->isSeparator() || a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : md.TB1->actions())
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 TEST_F(ShellTest, ItemsWithoutEffectDoNothing)

@@ -57,12 +57,19 @@ TEST_F(ShellTest, TheProgramStartsLogsInOpensEveryScreenAndCloses)
     }
     EXPECT_GE(triggered, 10);
     EXPECT_EQ(opened.size(), 1u);
-    for (const char* name : {"frmMain", "frmInfo", "frmCalendar2", "frmChangePW", "frmabout", "frmRes"})
+    for (const char* name : {"frmChangePW", "frmabout", "frmAdd"})
         EXPECT_NE(md.screens().find(name), nullptr) << name;
-    EXPECT_EQ(md.mdi()->subWindowList().size(), 4);
-    auto* renters = qobject_cast<QMdiSubWindow*>(md.screens().find("frmRes")->parentWidget());
-    ASSERT_NE(renters, nullptr);
-    EXPECT_TRUE(renters->isMaximized());
+    const QStringList children = {"frmMain", "frmInfo", "frmCalendar2", "frmRes", "frmCustAcc", "frmEbill",
+                                  "frmGenerateMonth", "frmInvestors", "frmExp", "frmPersons", "frmSuppAcc",
+                                  "frmReport", "DataSet", "DataChng", "frmDataSetting"};
+    for (const QString& name : children) {
+        QWidget* screen = md.screens().find(name);
+        ASSERT_NE(screen, nullptr) << name.toStdString();
+        auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        ASSERT_NE(sub, nullptr) << name.toStdString();
+        EXPECT_TRUE(sub->isMaximized()) << name.toStdString();
+    }
+    EXPECT_EQ(md.mdi()->subWindowList().size(), children.size());
     EXPECT_TRUE(messages().shown.empty()) << messages().last().text.toStdString();
 
     md.screens().closeAll();

@@ -1,0 +1,420 @@
+#include "billing/frmCustAcc.h"
+
+#include "billing/LedgerRenters.h"
+#include "data/AccessRoutines.h"
+#include "data/FlexGrid.h"
+#include "data/Recordset.h"
+#include "data/SqlDialect.h"
+#include "data/Twips.h"
+#include "data/ValueFormat.h"
+#include "input/DateConerter.h"
+#include "input/DateEntrySet.h"
+#include "input/KeyRules.h"
+#include "input/NumericText.h"
+#include "input/WanButtonPNG.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ShowReport.h"
+#include "screenkit/HouseLook.h"
+#include "screenkit/PickList.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A renter number no renter has: the ledger shows only its headings.
+constexpr qint64 kNoRenter = 999124121;
+const QString kNoLocation = QStringLiteral("0     No Location");
+
+// MSCD, as the ledger statement selects; column 0 is the serial number.
+enum LedgerColumn { LedgerTrID = 1, LedgerDated, LedgerMont, LedgerLID, LedgerLName, LedgerDetails,
+                    LedgerRent, LedgerRec, LedgerLoc, LedgerTrType };
+
+QLabel* valueLabel(const char* name, QWidget* parent)
+{
+    auto* label = named(new QLabel(parent), name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumHeight(TwipsToPixels(315, parent));
+    return label;
+}
+
+void colourBox(QLineEdit* box, const char* colour)
+{
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(colour)));
+}
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+}  // namespace
+
+frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent)
+    : Screen(app, "frmCustAcc", QStringLiteral("Renter Accounts"), parent), reports_(reports)
+{
+    paintScreenBackground(this);
+    FrmMn = make<QFrame>("FrmMn", this);
+    FrmMn->setMaximumWidth(TwipsToPixels(15000, this));
+
+    Text7 = makeBox("Text7", FrmMn);
+    Label7 = valueLabel("Label7", FrmMn);
+    Label4 = valueLabel("Label4", FrmMn);
+    Label5 = valueLabel("Label5", FrmMn);
+    Combo1 = make<QComboBox>("Combo1", FrmMn);
+    Combo1->setEditable(true);   // holds "0     No Location" and rooms no longer listed
+    Text1 = makeBox("Text1", FrmMn);
+    Text1->setAlignment(Qt::AlignCenter);
+    DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::LedgerDate), FrmMn);
+    Option1 = make<QRadioButton>("Option1", QStringLiteral("Rent"), FrmMn);
+    Option2 = make<QRadioButton>("Option2", QStringLiteral("Billing"), FrmMn);
+    Option1->setChecked(true);
+    Text10 = makeBox("Text10", FrmMn);
+    Text9 = makeBox("Text9", FrmMn);
+    colourBox(Text9, "#c8f5c8");
+    Text11 = makeBox("Text11", FrmMn);
+    colourBox(Text11, "#ffd9a8");
+    Text12 = makeBox("Text12", FrmMn);
+    Text12->setReadOnly(true);
+    colourBox(Text12, "#ffffc0");
+    C1 = makePictureButton("C1", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), FrmMn);
+    C2 = makePictureButton("C2", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), FrmMn);
+    Command2 = makePictureButton("Command2", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
+                                 QStringLiteral("Report"), FrmMn);
+    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
+                                   QStringLiteral("Delete"), FrmMn);
+    Command1 = makePictureButton("Command1", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
+                                 QStringLiteral("Close"), FrmMn);
+    MSCD = make<FlexGrid>("MSCD", FrmMn);
+    MSCD->setAccessibleName(QStringLiteral("Ledger"));
+    Label6 = makeCaption("Label6", QStringLiteral("Double click the record in above table to edit or delete it"),
+                         FrmMn, false);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label9 = named(new QLabel(QStringLiteral(" Balance:"), FrmMn), "Label9");
+    Label10 = named(new QLabel(QStringLiteral("0.00"), FrmMn), "Label10");
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* bar : {Label9, Label10}) {
+        bar->setAutoFillBackground(true);
+        bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
+        setPointFont(bar, 12, true);
+    }
+
+    // The entry: captions left, boxes right; the buttons in a column.
+    auto* entry = new QGridLayout;
+    int row = 0;
+    const auto line = [&](const char* name, const QString& caption, QWidget* field, int span = 1) {
+        QLabel* c = makeCaption(name, caption, FrmMn);
+        labelFor(c, field);
+        entry->addWidget(c, row, 0);
+        entry->addWidget(field, row, 1, 1, span);
+        ++row;
+    };
+    auto* codeRow = new QWidget(FrmMn);
+    auto* codeLayout = new QHBoxLayout(codeRow);
+    codeLayout->setContentsMargins(0, 0, 0, 0);
+    codeLayout->addWidget(Text7, 1);
+    QLabel* trCaption = makeCaption("LabelTr", QStringLiteral("Tr.#"), codeRow);
+    codeLayout->addWidget(trCaption);
+    codeLayout->addWidget(Label7, 1);
+    QLabel* codeCaption = makeCaption("LabelCode", QStringLiteral("Code:"), FrmMn);
+    labelFor(codeCaption, Text7);
+    entry->addWidget(codeCaption, row, 0);
+    entry->addWidget(codeRow, row++, 1);
+    line("LabelName", QStringLiteral("Name"), Label4);
+    line("LabelAddress", QStringLiteral("Address"), Label5);
+    line("LabelRoom", QStringLiteral("Room/Shop"), Combo1);
+    line("LabelMonth", QStringLiteral("Month:"), Text1);
+    line("LabelDate", QStringLiteral("Date:"), DateSet);
+    auto* options = new QWidget(FrmMn);
+    auto* optionLayout = new QHBoxLayout(options);
+    optionLayout->setContentsMargins(0, 0, 0, 0);
+    optionLayout->addWidget(Option1);
+    optionLayout->addWidget(Option2);
+    optionLayout->addStretch();
+    entry->addWidget(makeCaption("LabelType", QStringLiteral("Trans Type:"), FrmMn), row, 0);
+    entry->addWidget(options, row++, 1);
+    line("LabelDetails", QStringLiteral("Details"), Text10);
+    line("LabelReceived", QStringLiteral("Debit (Received)"), Text9);
+    line("LabelDue", QStringLiteral("Credit (Due)"), Text11);
+    line("LabelNewBal", QStringLiteral("New Bal"), Text12);
+    entry->setColumnStretch(1, 1);
+
+    auto* buttons = new QVBoxLayout;
+    for (WanButtonPNG* b : {C1, C2, Command2, Command222, Command1})
+        buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(entry, 1);
+    top->addSpacing(TwipsToPixels(300, this));
+    top->addLayout(buttons);
+
+    auto* balance = new QHBoxLayout;
+    balance->addWidget(Label6, 1);
+    balance->addWidget(Label9);
+    balance->addWidget(Label10);
+
+    auto* frame = new QVBoxLayout(FrmMn);
+    frame->addWidget(makeTitleBand("LabelTitle", QStringLiteral("Renter Accounts"), FrmMn));
+    frame->addLayout(top);
+    frame->addWidget(MSCD, 1);
+    frame->addLayout(balance);
+
+    auto* root = new QHBoxLayout(this);
+    root->addStretch();
+    root->addWidget(FrmMn, 100);
+    root->addStretch();
+
+    // The renter list opens over the entry, under the code box.
+    Frame6 = new PickList("Frame6", "MSH", QStringLiteral("Select  Renter"), Text7, FrmMn);
+    Frame6->setGeometry(TwipsToPixels(1500, this), TwipsToPixels(1300, this), TwipsToPixels(8300, this),
+                        TwipsToPixels(3600, this));
+    Frame6->setPickAction([this](const QString& key) {
+        guard([this, key] {
+            Text7->setText(key);
+            lookUpRenter();
+            Text10->setFocus();
+        });
+    });
+
+    // Keys.
+    onEnter(Text7, [this] { lookUpRenter(); });
+    KeyRule::selectAllOnFocus(Text7);
+    KeyRule::noTyping(Combo1);
+    KeyRule::enterToNext(Text10);
+    KeyRule::digitsOnly(Text9);
+    KeyRule::enterToNext(Text9);
+    KeyRule::selectAllOnFocus(Text9);
+    KeyRule::digitsOnly(Text11);
+    KeyRule::enterToControl(Text11, C1);
+    KeyRule::selectAllOnFocus(Text11);
+    for (WanButtonPNG* b : {C1, C2, Command2, Command1})
+        KeyRule::buttonKeys(b);
+    setTabOrder(Text7, Combo1);
+    setTabOrder(Combo1, Text1);
+    setTabOrder(Text1, Text10);
+    setTabOrder(Text10, Text9);
+    setTabOrder(Text9, Text11);
+    setTabOrder(Text11, C1);
+
+    onTextChange(Text9, [this] { recomputeNewBal(); });
+    onTextChange(Text11, [this] { recomputeNewBal(); });
+    onClick(C1, [this] { save(); });
+    onClick(C2, [this] { clear(); });
+    onClick(Command2, [this] { report(); });
+    onClick(Command222, [this] { deleteEntry(); });
+    onClick(Command1, [this] { window()->close(); });
+    onDoubleClick(MSCD, [this] { loadSelectedRow(); });
+
+    guard([this] {
+        ClearAll();
+        ShowLedger(kNoRenter);
+    });
+}
+
+// ---- routines ----
+
+QString frmCustAcc::balanceOf(qint64 renter)
+{
+    return SumColumn(app_.db, "Select Sum(Due)-Sum(Rec) from MonthRec where RID=" + SqlNumber(renter));
+}
+
+void frmCustAcc::ShowLedger(qint64 renter)
+{
+    fillGrid(*MSCD,
+             "Select TrID,Format(TrDate,'dd-MM-yyyy') as Dated,Mont,LID,LName,Details,Due as Rent,Rec ,Loc,TrType  "
+             "from QRentalAcc where RID=" + SqlNumber(renter) + " order by TrID Desc",
+             {0, 600, 1200, 1200, 600, 1000, 2500, 1000, 1000, 0, 1000},
+             {LedgerDated, LedgerMont, LedgerLName, LedgerDetails, LedgerTrType});
+    Label10->setText(balanceOf(ValInt(Text7->text())));
+}
+
+void frmCustAcc::ClearAll()
+{
+    for (QLineEdit* box : {Text7, Text1, Text10, Text9, Text11, Text12})
+        box->clear();
+    guard([this] { ShowLedger(kNoRenter); });
+    editMode_ = false;
+    storedDue_ = storedRec_ = 0;
+    DateSet->ShowWorkingDate();
+    Text1->setText(DateSet->monthText() + u'-' + DateSet->yearText());
+    Label7->clear();
+    heldRow_ = 0;
+    Label5->clear();
+    Label4->clear();
+}
+
+void frmCustAcc::lookUpRenter()
+{
+    const QString typed = Text7->text();
+    if (blank(typed))
+        return;
+    const QString nameStart = "RName like " + SqlText(typed + u'%');
+    const ResultSet found =
+        OpenRecordset(app_.db, LedgerRentersSql("RID=" + SqlNumber(Val(typed)) + " or " + nameStart, "RName"));
+    if (found.rowCount() == 0) {
+        for (QLineEdit* box : {Text9, Text11, Text12, Text10})
+            box->clear();
+        Label5->clear();
+        Label4->clear();
+        Label10->setText(QStringLiteral("0.00"));
+        return;
+    }
+    if (found.rowCount() > 1) {
+        Frame6->showRows(app_.db, LedgerRentersSql(nameStart, "RName"), {0, 765, 2035, 2825, 1205});
+        return;
+    }
+    const qint64 renter = found.value(0, "RID").toLongLong();
+    // A new lookup starts a new entry: the loaded row's amounts no longer
+    // belong to the balance being computed.
+    editMode_ = false;
+    storedDue_ = storedRec_ = 0;
+    heldRow_ = 0;
+    Text7->setText(QString::number(renter));
+    Label4->setText(DisplayText(found.value(0, "RName")));
+    Label5->setText(DisplayText(found.value(0, "Address")));
+    Label10->setText(balanceOf(renter));
+    Text10->clear();
+    Text9->setText(QStringLiteral("0"));
+    Text11->setText(QStringLiteral("0"));
+    recomputeNewBal();
+    FillList(app_.db, "Select LID,Lname from Locations where RID=" + SqlNumber(renter), Combo1, true);
+    if (Combo1->count() == 0)
+        Combo1->setEditText(kNoLocation);
+    Label7->setText(QString::number(NextId(app_.db, QStringLiteral("MonthRec"), QStringLiteral("TrID"))));
+    ShowLedger(renter);
+    Text10->setFocus();
+}
+
+void frmCustAcc::recomputeNewBal()
+{
+    double newBal = Val(Label10->text()) - Val(Text9->text()) + Val(Text11->text());
+    if (editMode_)
+        newBal += storedRec_ - storedDue_;
+    Text12->setText(DisplayText(newBal));
+}
+
+void frmCustAcc::save()
+{
+    if (blank(Text7->text()) ||
+        CountRecords(app_.db, QStringLiteral("Residents"), "RID=" + SqlNumber(ValInt(Text7->text()))) == 0) {
+        msg(QStringLiteral("Enter Code Please."), QStringLiteral("Code"), MsgIcon::Critical);
+        Text7->setFocus();
+        return;
+    }
+    if (blank(Text10->text())) {
+        msg(QStringLiteral("Enter Details"), QStringLiteral("Details"), MsgIcon::Critical);
+        Text10->setFocus();
+        return;
+    }
+    const std::optional<QDate> date = EntryDate(app_, *DateSet, QStringLiteral("Date"));
+    if (!date)
+        return;
+    if (blank(Text1->text()))
+        Text1->setText(DateSet->monthText() + u'-' + DateSet->yearText());
+
+    const qint64 renter = ValInt(Text7->text());
+    const bool rent = Option1->isChecked();
+    // Only the row this screen loaded or added is updated: the number shown
+    // for a new entry may meanwhile belong to a row another screen added.
+    const qint64 trid = ValInt(Label7->text());
+    Recordset rs(app_.db, QStringLiteral("MonthRec"),
+                 "TrID=" + SqlNumber(trid == heldRow_ ? trid : qint64(0)) + " and RID=" + SqlNumber(renter));
+    if (rs.eof()) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("RID"), renter);
+    }
+    rs.setValue(QStringLiteral("Loc"), rent ? 1 : 2);
+    rs.setValue(QStringLiteral("TrType"), rent ? QStringLiteral("Rent") : QStringLiteral("Billing"));
+    rs.setValue(QStringLiteral("Mont"), Text1->text().trimmed());
+    rs.setValue(QStringLiteral("LID"), ListEntryNumber(Combo1->currentText()));
+    rs.setValue(QStringLiteral("Details"), Text10->text().trimmed());
+    rs.setValue(QStringLiteral("TrDate"), *date);
+    rs.setValue(QStringLiteral("Due"), Val(Text11->text()));
+    rs.setValue(QStringLiteral("Rec"), Val(Text9->text()));
+    rs.update();
+    // The number the database gave the row, so a second Save updates it.
+    heldRow_ = rs.rowId();
+    Label7->setText(QString::number(heldRow_));
+    ShowLedger(renter);
+    msg(QStringLiteral("Record Saved."), QStringLiteral("Save"), MsgIcon::Information);
+    C2->setFocus();
+}
+
+void frmCustAcc::loadSelectedRow()
+{
+    const int row = MSCD->dataRow();
+    if (row == 0)
+        return;
+    if (ValInt(MSCD->textMatrix(row, LedgerLoc)) == 0) {   // an electricity bill: edited on its own screen
+        Text10->clear();
+        Text9->setText(QStringLiteral("0"));
+        Text11->setText(QStringLiteral("0"));
+        Text12->clear();
+        return;
+    }
+    const auto fields = TextToFields(MSCD->textMatrix(row, LedgerDated));
+    DateSet->setTexts(fields[0], fields[1], fields[2]);
+    editMode_ = true;
+    storedDue_ = std::round(Val(MSCD->textMatrix(row, LedgerRent)));
+    storedRec_ = std::round(Val(MSCD->textMatrix(row, LedgerRec)));
+    heldRow_ = ValInt(MSCD->textMatrix(row, LedgerTrID));
+    Label7->setText(MSCD->textMatrix(row, LedgerTrID));
+    Text10->setText(MSCD->textMatrix(row, LedgerDetails));
+    Text1->setText(MSCD->textMatrix(row, LedgerMont));
+    Text9->setText(MSCD->textMatrix(row, LedgerRec));
+    Text11->setText(MSCD->textMatrix(row, LedgerRent));
+    Text12->setText(DisplayText(Val(Label10->text())));
+    (ValInt(MSCD->textMatrix(row, LedgerLoc)) == 1 ? Option1 : Option2)->setChecked(true);
+    Combo1->setEditText(MSCD->textMatrix(row, LedgerLID) + QStringLiteral("     ") +
+                        MSCD->textMatrix(row, LedgerLName));
+    const ValueArray renter =
+        ReadRowToArray(app_.db, "select RName,Address from Residents where RID=" + SqlNumber(ValInt(Text7->text())), 2);
+    Label4->setText(renter[0].toString());
+    Label5->setText(renter[1].toString());
+}
+
+void frmCustAcc::deleteEntry()
+{
+    if (blank(Label7->text()))
+        return;
+    const QString trid = SqlNumber(ValInt(Label7->text()));
+    if (ValInt(Label7->text()) != heldRow_ || CountRecords(app_.db, QStringLiteral("MonthRec"), "TrID=" + trid) == 0)
+        return;
+    if (!askDelete(QStringLiteral("do you want to delete the seleted record?")))
+        return;
+    app_.db.exec("delete from MonthRec where TrID=" + trid);
+    ShowLedger(ValInt(Text7->text()));
+}
+
+void frmCustAcc::clear()
+{
+    ClearAll();
+    Label10->setText(QStringLiteral("0.00"));
+    if (Combo1->count() > 0)
+        Combo1->setCurrentIndex(0);
+    Text7->setFocus();
+}
+
+void frmCustAcc::report()
+{
+    const qint64 renter = ValInt(Text7->text());
+    ReportLayout& layout = reports_.layout(QStringLiteral("AccDetail"));
+    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"), "Name: " + Label4->text());
+    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label15"),
+                      "Address : " + Label5->text() + "  (" + Combo1->currentText() + " )");
+    layout.setCaption(QStringLiteral("section5"), QStringLiteral("Label12"), balanceOf(renter));
+    SetReportHeader(app_, layout);
+    ShowReport(app_, layout,
+               "Select TrDate,TrID,Details,LName,Due ,Rec,Mont  from QRentalAcc where RID=" + SqlNumber(renter) +
+                   " order by TrID");
+}

@@ -1,0 +1,323 @@
+#include "billing/frmEbill.h"
+
+#include "billing/LedgerRenters.h"
+#include "data/AccessRoutines.h"
+#include "data/FlexGrid.h"
+#include "data/Recordset.h"
+#include "data/SqlDialect.h"
+#include "data/Twips.h"
+#include "data/ValueFormat.h"
+#include "input/DateConerter.h"
+#include "input/DateEntrySet.h"
+#include "input/KeyRules.h"
+#include "input/NumericText.h"
+#include "input/WanButtonPNG.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ShowReport.h"
+#include "screenkit/HouseLook.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNoLocation = QStringLiteral("0     No Location");
+
+// MSM, as the bill statement selects; column 0 is the serial number.
+enum BillColumn { BillTrID = 1, BillDated, BillLID, BillLName, BillMont, BillPrev, BillNewR, BillUnits,
+                  BillPrice, BillTotal, BillDetails };
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+}  // namespace
+
+frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
+    : Screen(app, "frmEbill", QStringLiteral("E Billing"), parent), reports_(reports)
+{
+    paintScreenBackground(this);
+    frmMn = make<QFrame>("frmMn", this);
+    frmMn->setMaximumWidth(TwipsToPixels(15000, this));
+
+    LabelHeading = makeTitleBand("LabelHeading", QStringLiteral("Elictricty Billing "), frmMn);
+    Text1 = makeBox("Text1", frmMn);
+    Text1->setReadOnly(true);
+    DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::BillDate), frmMn);
+    Combo2 = make<QComboBox>("Combo2", frmMn);
+    Combo1 = make<QComboBox>("Combo1", frmMn);
+    Combo1->setEditable(true);   // holds "0     No Location" and a loaded bill's room/shop
+    Text2 = makeBox("Text2", frmMn);
+    Text2->setAlignment(Qt::AlignCenter);
+    Text3 = makeBox("Text3", frmMn);
+    Text4 = makeBox("Text4", frmMn);
+    Text5 = makeBox("Text5", frmMn);
+    Text5->setReadOnly(true);
+    Text6 = makeBox("Text6", frmMn);
+    Text7 = makeBox("Text7", frmMn);
+    Text7->setReadOnly(true);
+    Text9 = make<QPlainTextEdit>("Text9", frmMn);
+    Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text9->setMaximumHeight(TwipsToPixels(900, this));
+    Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
+                                   QStringLiteral("Save"), frmMn);
+    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
+                                   QStringLiteral("Delete"), frmMn);
+    Command333 = makePictureButton("Command333", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
+                                   QStringLiteral("Report"), frmMn);
+    Command444 = makePictureButton("Command444", QStringLiteral("Clear"), QStyle::SP_DialogResetButton,
+                                   QStringLiteral("Clear"), frmMn);
+    Command555 = makePictureButton("Command555", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
+                                   QStringLiteral("Close"), frmMn);
+    MSM = make<FlexGrid>("MSM", frmMn);
+    MSM->setAccessibleName(QStringLiteral("Bills"));
+    Label3 = makeCaption("Label3", QStringLiteral("Double click the record to edit or delete"), frmMn, false);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label8 = named(new QLabel(QStringLiteral(" Room/Shop Billed Balance:"), frmMn), "Label8");
+    Label2 = named(new QLabel(QStringLiteral("0.00"), frmMn), "Label2");
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* bar : {Label8, Label2}) {
+        bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
+        setPointFont(bar, 12, true);
+    }
+
+    auto* entry = new QGridLayout;
+    int row = 0;
+    const auto line = [&](const char* name, const QString& caption, QWidget* field) {
+        QLabel* c = makeCaption(name, caption, frmMn);
+        labelFor(c, field);
+        entry->addWidget(c, row, 0);
+        entry->addWidget(field, row, 1);
+        ++row;
+    };
+    line("LabelTrID", QStringLiteral("Tr. ID:"), Text1);
+    line("LabelDate", QStringLiteral("Date:"), DateSet);
+    line("LabelRenter", QStringLiteral("Renter:"), Combo2);
+    line("LabelRoom", QStringLiteral("Room/Shop:"), Combo1);
+    line("LabelMonth", QStringLiteral("Billing Month"), Text2);
+    line("LabelPrev", QStringLiteral("Previous Reading:"), Text3);
+    line("LabelNew", QStringLiteral("New Reading:"), Text4);
+    line("LabelUnits", QStringLiteral("Net Units:"), Text5);
+    line("LabelPrice", QStringLiteral("Unit Price:"), Text6);
+    line("LabelTotal", QStringLiteral("Total Amount:"), Text7);
+    line("LabelRemarks", QStringLiteral("Remarks:"), Text9);
+    entry->setColumnStretch(1, 1);
+
+    auto* buttons = new QVBoxLayout;
+    for (WanButtonPNG* b : {Command111, Command222, Command333, Command444, Command555})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(entry, 1);
+    top->addSpacing(TwipsToPixels(300, this));
+    top->addLayout(buttons);
+    auto* balance = new QHBoxLayout;
+    balance->addWidget(Label3, 1);
+    balance->addWidget(Label8);
+    balance->addWidget(Label2);
+    auto* frame = new QVBoxLayout(frmMn);
+    frame->addWidget(LabelHeading);
+    frame->addLayout(top);
+    frame->addWidget(MSM, 1);
+    frame->addLayout(balance);
+    auto* root = new QHBoxLayout(this);
+    root->addStretch();
+    root->addWidget(frmMn, 100);
+    root->addStretch();
+
+    for (QLineEdit* reading : {Text3, Text4, Text6})
+        KeyRule::digitsOnly(reading);
+    KeyRule::noTyping(Combo1);
+    KeyRule::noTyping(Combo2);
+    for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6})
+        KeyRule::selectAllOnFocus(box);
+
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { guard([this] { renterChanged(); }); });
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { guard([this] { lookUpPreviousReading(); }); });
+    onTextChange(Text4, [this] {
+        Text5->setText(DisplayText(Val(Text4->text()) - Val(Text3->text())));
+    });
+    const auto total = [this] { Text7->setText(DisplayText(Val(Text5->text()) * Val(Text6->text()))); };
+    onTextChange(Text5, total);
+    onTextChange(Text6, total);
+    onClick(Command111, [this] { save(); });
+    onClick(Command222, [this] { deleteBill(); });
+    onClick(Command333, [this] { report(); });
+    onClick(Command444, [this] { ClearAll(); });
+    onClick(Command555, [this] { window()->close(); });
+    onDoubleClick(MSM, [this] { loadSelectedBill(); });
+
+    guard([this] { ClearAll(); });
+}
+
+// ---- routines ----
+
+qint64 frmEbill::chosenRenter() const
+{
+    return ListEntryNumber(Combo2->currentText());
+}
+
+qint64 frmEbill::chosenRoom() const
+{
+    return ListEntryNumber(Combo1->currentText());
+}
+
+void frmEbill::ClearAll()
+{
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
+        box->setText(QStringLiteral("0"));
+    Text9->setPlainText(QStringLiteral("0"));
+    heldBill_ = 0;
+    Text1->setText(QString::number(NextId(app_.db, QStringLiteral("MonthRec"), QStringLiteral("TrID"))));
+    {
+        const QSignalBlocker quiet(Combo2);   // the renter change runs once, below
+        FillList(app_.db, LedgerRentersSql({}, QStringLiteral("RID")), Combo2, true);
+    }
+    renterChanged();
+    Text5->setText(QStringLiteral("0"));
+    Command111->setEnabled(true);
+    DateSet->ShowWorkingDate();
+    Text2->setText(DateSet->monthText() + u'-' + DateSet->yearText());
+    tryExec(QStringLiteral("Update Info set Vallu2='0' where Nbr=1 and Vallu2 is null"));
+    Text6->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu2"), QStringLiteral("nbr=1")));
+}
+
+void frmEbill::renterChanged()
+{
+    FillList(app_.db, "Select LID,Lname from Locations where RID=" + SqlNumber(chosenRenter()) + "  order by LID",
+             Combo1, true);
+    lookUpPreviousReading();
+    ShowBills();
+    if (blank(Combo1->currentText()))
+        Combo1->setEditText(kNoLocation);
+}
+
+void frmEbill::lookUpPreviousReading()
+{
+    const QString room = SqlNumber(chosenRoom());
+    const QString previous =
+        LookupText(app_.db, QStringLiteral("MonthRec"), QStringLiteral("NewReading"),
+                   "Trid=(Select Max(trid) from MonthRec where Loc=0 and LID=" + room + ") and LID=" + room);
+    Text3->setText(blank(previous) ? QStringLiteral("0") : previous);
+}
+
+void frmEbill::ShowBills()
+{
+    const QString renter = SqlNumber(chosenRenter());
+    fillGrid(*MSM,
+             "SELECT TrID, format(TRDate,'dd-MM-yyyy')  as Dated, LID, LName , Mont, PrevReading as Prev, "
+             "NewReading as [New R], Units, KWPrice as Price, Due as Total,   Details FROM QRentalAcc where RID=" +
+                 renter + "  and Loc=0 order by TrID Desc",
+             {0, 480, 1215, 0, 1515, 1000, 1000, 1000, 875, 840, 750, 2000},
+             {BillDated, BillLName, BillMont, BillDetails});
+    Label2->setText(SumColumn(app_.db, "Select Due from MonthRec Where LID=" + SqlNumber(chosenRoom()) +
+                                           " and  Loc=0 and RID=" + renter));
+}
+
+void frmEbill::save()
+{
+    if (blank(Text1->text()))
+        Text1->setText(QString::number(NextId(app_.db, QStringLiteral("MonthRec"), QStringLiteral("TrID"))));
+    struct Check {
+        bool failed;
+        const char* text;
+        const char* title;
+        QWidget* focus;
+    };
+    const Check checks[] = {
+        {blank(Combo1->currentText()), "Select a location Please.", "Loaction", Combo1},
+        {blank(Combo2->currentText()), "Select a Renter Please.", "Renter", Combo2},
+        {blank(Text2->text()), "Enter Billing Month Please.", "Month", Text2},
+        {blank(Text4->text()), "Enter New reading Please.", "Reading", Text4},
+        {Val(Text3->text()) > Val(Text4->text()), "New reading must not be less than previous reading", "Invalid",
+         Text4},
+        {Val(Text4->text()) == 0 && Val(Text7->text()) == 0, "Enter some reading., please.", "Invalid", Text4},
+    };
+    for (const Check& c : checks) {
+        if (c.failed) {
+            msg(QString::fromLatin1(c.text), QString::fromLatin1(c.title), MsgIcon::Critical);
+            c.focus->setFocus();
+            return;
+        }
+    }
+    const std::optional<QDate> date = EntryDate(app_, *DateSet, QStringLiteral("Date"));
+    if (!date)
+        return;
+    if (blank(Text9->toPlainText()))
+        Text9->setPlainText(QStringLiteral(".."));
+
+    // Only the bill this screen loaded or added is updated: a number shown
+    // for a new bill may meanwhile belong to a row another screen added.
+    const qint64 trid = ValInt(Text1->text());
+    Recordset rs(app_.db, QStringLiteral("MonthRec"), "TRID=" + SqlNumber(trid == heldBill_ ? trid : qint64(0)));
+    if (rs.eof())
+        rs.addNew();
+    rs.setValue(QStringLiteral("TrDate"), *date);
+    rs.setValue(QStringLiteral("Mont"), Text2->text().trimmed());
+    rs.setValue(QStringLiteral("PrevReading"), Val(Text3->text()));
+    rs.setValue(QStringLiteral("NewReading"), Val(Text4->text()));
+    rs.setValue(QStringLiteral("Units"), Val(Text5->text()));
+    rs.setValue(QStringLiteral("KWPrice"), Val(Text6->text()));
+    rs.setValue(QStringLiteral("Due"), Val(Text7->text()));
+    rs.setValue(QStringLiteral("Rec"), 0);
+    rs.setValue(QStringLiteral("Details"), Text9->toPlainText().trimmed());
+    rs.setValue(QStringLiteral("Loc"), 0);
+    rs.setValue(QStringLiteral("TrType"), QStringLiteral("Billing"));
+    rs.setValue(QStringLiteral("LID"), chosenRoom());
+    rs.setValue(QStringLiteral("RID"), chosenRenter());
+    rs.update();
+    heldBill_ = rs.rowId();
+    Text1->setText(QString::number(heldBill_));
+    ShowBills();
+    Command111->setEnabled(false);
+    msg(QStringLiteral("Record saved."), QStringLiteral("Saved"), MsgIcon::Information);
+}
+
+void frmEbill::loadSelectedBill()
+{
+    const int row = MSM->dataRow();
+    if (row == 0)
+        return;
+    heldBill_ = ValInt(MSM->textMatrix(row, BillTrID));
+    Text1->setText(MSM->textMatrix(row, BillTrID));
+    const auto fields = TextToFields(MSM->textMatrix(row, BillDated));
+    DateSet->setTexts(fields[0], fields[1], fields[2]);
+    Text2->setText(MSM->textMatrix(row, BillMont));
+    Text4->setText(MSM->textMatrix(row, BillNewR));
+    Text5->setText(MSM->textMatrix(row, BillUnits));
+    Text6->setText(MSM->textMatrix(row, BillPrice));
+    Text7->setText(DisplayText(Val(Text5->text()) * Val(Text6->text())));
+    Text9->setPlainText(MSM->textMatrix(row, BillDetails));
+    Combo1->setEditText(MSM->textMatrix(row, BillLID) + QStringLiteral("     ") + MSM->textMatrix(row, BillLName));
+    Text3->setText(MSM->textMatrix(row, BillPrev));
+}
+
+void frmEbill::deleteBill()
+{
+    if (blank(Text1->text()))
+        return;
+    const qint64 trid = ValInt(Text1->text());
+    if (trid != heldBill_ || CountRecords(app_.db, QStringLiteral("MonthRec"), "TrID=" + SqlNumber(trid)) == 0)
+        return;
+    if (!askDelete(QStringLiteral("do you want to delete the seleted record?")))
+        return;
+    app_.db.exec("delete from MonthRec where TrID=" + SqlNumber(trid));
+    ShowBills();
+}
+
+void frmEbill::report()
+{
+    ReportLayout& layout = reports_.layout(QStringLiteral("rptEBilling"));
+    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"), "Renter : " + Combo2->currentText());
+    SetReportHeader(app_, layout);
+    ShowReport(app_, layout,
+               "Select TrDate ,TrID,Mont,PrevReading,NewReading,Units,KWPrice,Due FROM QRentalAcc  Where Loc=0 and RID=" +
+                   SqlNumber(chosenRenter()) + " order by TrID ");
+}
