@@ -6,6 +6,10 @@
 #include "shell/frmMD.h"
 #include "shell/frmMain.h"
 #include "property/frmAdd.h"
+#include "accounts/frmExp.h"
+#include "accounts/frmInvestors.h"
+#include "accounts/frmPersons.h"
+#include "accounts/frmSuppAcc.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -24,4 +28,8 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmChangePW"), ScreenKind::Window, [&app] { return new frmChangePW(app); });
     screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
+    screens.add(QStringLiteral("frmExp"), ScreenKind::Child, [&app, md] { return new frmExp(app, md->reports()); });
+    screens.add(QStringLiteral("frmInvestors"), ScreenKind::Child, [&app, md] { return new frmInvestors(app, md->reports()); });
+    screens.add(QStringLiteral("frmPersons"), ScreenKind::Child, [&app, md] { return new frmPersons(app, md->reports()); });
+    screens.add(QStringLiteral("frmSuppAcc"), ScreenKind::Child, [&app, md] { return new frmSuppAcc(app, md->reports()); });
 }
