@@ -132,10 +132,20 @@ void addLongLedger(Database& db)
     tx.commit();
 }
 
+// Every pass finds every balance wrong, so both versions rewrite all rows.
+void spoilBalances()
+{
+    g_fixture->db.exec("update PersonalAcc set Balance=0 where SID=" + QString::number(kLongLedgerPerson));
+}
+
 void BM_RecalcPersonBalance_2000(benchmark::State& st)
 {
-    for (auto _ : st)
+    for (auto _ : st) {
+        st.PauseTiming();
+        spoilBalances();
+        st.ResumeTiming();
         RecalcPersonBalance(g_fixture->db, 1, kLongLedgerPerson);
+    }
 }
 
 // The same work with plain statements: read the rows in order, write each
@@ -151,6 +161,9 @@ void BM_Bare_RecalcPersonBalance_2000(benchmark::State& st)
     sqlite3_prepare_v2(db, "update PersonalAcc set SNO=?, Balance=? where rowid=?", -1, &write, nullptr);
     sqlite3_prepare_v2(db, "update Persons set Balance=? where SID=?", -1, &person, nullptr);
     for (auto _ : st) {
+        st.PauseTiming();
+        spoilBalances();
+        st.ResumeTiming();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_bind_int(read, 1, kLongLedgerPerson);
         std::vector<std::pair<sqlite3_int64, double>> rows;
