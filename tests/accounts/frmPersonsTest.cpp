@@ -152,3 +152,22 @@ TEST_F(ManagePersons, ReportListsEveryPersonByNumberWithTheirCountAndTotal)
     EXPECT_EQ(names, QStringList({"Zahid", "Bashir", "Abid Zahidi"}));
     EXPECT_FALSE(printed.withText("130").empty());   // 150 + 0 - 20
 }
+
+TEST_F(ManagePersons, ALongRightToLeftNameIsKeptWholeInTheGridAndTheReport)
+{
+    open();
+    const QString name = QString("محمد حسین ").repeated(30).trimmed();   // 299 characters
+    fill(name, "کوچه ۱۲", "0912", "R-1");
+    click("WanButton1");
+    EXPECT_EQ(LookupText(t.db(), "Persons", "SName", "SID=1"), name);
+    set("Text17", "حسین محمد");
+    EXPECT_EQ(column("MSSp", 2), QStringList({name}));
+    click("Command4");
+    const PageModel& printed = reports.made("rptPerson")->existingPreview()->pageModel();
+    QStringList printedNames;
+    for (const PrintedText& text : printed.inSection("Section1"))
+        if (text.box.x() == 648)
+            printedNames << text.text;
+    ASSERT_EQ(printedNames.size(), 1);
+    EXPECT_TRUE(name.startsWith(printedNames[0].left(20))) << printedNames[0].toStdString();
+}

@@ -276,6 +276,10 @@ TEST_F(PersonLedger, LookupByAnyPartOfTheNameOpensThePickListWhenSeveralMatch)
     EXPECT_EQ(get<FlexGrid>("MSH")->rows(), 4);
     key("MSH", Qt::Key_Escape);
     EXPECT_FALSE(frame->isVisible());
+    lookUp("");
+    ASSERT_TRUE(frame->isVisible());
+    key("Text7", Qt::Key_Escape);
+    EXPECT_FALSE(frame->isVisible());
 
     lookUp("50%");   // a percent sign is a plain character
     EXPECT_EQ(label("Label4"), "");
@@ -317,4 +321,22 @@ TEST_F(PersonLedger, ReportPrintsThePersonsEntriesOldestFirstWithTheClosingBalan
     EXPECT_EQ(details, QStringList({"قرض", "پرداخت"}));
     EXPECT_EQ(printed.withText("1000.00").size(), 1u);   // the running balance after the payment
     EXPECT_FALSE(printed.withText("1000").empty());      // the closing balance
+}
+
+TEST_F(PersonLedger, EnterMovesThroughTheEntryToSave)
+{
+    lookUp("1");
+    auto* details = get<QLineEdit>("Text10");
+    details->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->hasFocus(); }));
+    QTest::keyClicks(details, "Goods");
+    QTest::keyClick(details, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return get<QLineEdit>("Text9")->hasFocus(); }));
+    QTest::keyClick(get<QLineEdit>("Text9"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return get<QLineEdit>("Text11")->hasFocus(); }));
+    QTest::keyClick(get<QLineEdit>("Text11"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return get<QWidget>("C1")->hasFocus(); }));
+    answer(MsgAnswer::Ok);
+    QTest::keyClick(get<QWidget>("C1"), Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), "Enter Amount please.");
 }
