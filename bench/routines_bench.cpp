@@ -6,16 +6,22 @@
 #include "BuildingGenerator.h"
 #include "data/Database.h"
 #include "data/FlexGrid.h"
+#include "data/PersonBalance.h"
+#include "data/Transaction.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,7 +30,12 @@ struct Fixture {
     sqlite3* bare = nullptr;
     FlexGrid grid;
     int renters = 3000;
+    sqlite3* bareWriter = nullptr;
 };
+
+// A person with a long ledger, added beside the generated ones.
+constexpr int kLongLedgerPerson = 900001;
+constexpr int kLongLedgerRows = 2000;
 Fixture* g_fixture = nullptr;   // set up once in main(); benchmarks only read it
 
 int renterFor(std::int64_t i)
@@ -106,6 +117,80 @@ void BM_Bare_CountRenter(benchmark::State& st)
         bareRun("Select count(*) from MonthRec where RID=" + std::to_string(renterFor(i++)));
 }
 
+// The person's rows in reverse date order, so every pass renumbers them all.
+void addLongLedger(Database& db)
+{
+    const QString p = QString::number(kLongLedgerPerson);
+    db.exec("delete from PersonalAcc where SID=" + p);
+    db.exec("delete from Persons where SID=" + p);
+    Transaction tx(db);
+    db.exec("insert into Persons (SID,SName,Balance) values (" + p + ",'Long ledger',0)");
+    for (int k = 1; k <= kLongLedgerRows; ++k)
+        db.execBound("insert into PersonalAcc values (?,?,?,?,?,?,0)",
+                     {kLongLedgerPerson, k, QDate(1405, 1, 1).addDays(kLongLedgerRows - k), QStringLiteral("Entry"),
+                      k % 3 ? 1000 : 0, k % 3 ? 0 : 700});
+    tx.commit();
+}
+
+// Every pass finds every balance wrong, so both versions rewrite all rows.
+void spoilBalances()
+{
+    g_fixture->db.exec("update PersonalAcc set Balance=0 where SID=" + QString::number(kLongLedgerPerson));
+}
+
+void BM_RecalcPersonBalance_2000(benchmark::State& st)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        spoilBalances();
+        st.ResumeTiming();
+        RecalcPersonBalance(g_fixture->db, 1, kLongLedgerPerson);
+    }
+}
+
+// The same work with plain statements: read the rows in order, write each
+// row's number and balance, then the person's balance, in one transaction.
+void BM_Bare_RecalcPersonBalance_2000(benchmark::State& st)
+{
+    sqlite3* db = g_fixture->bareWriter;
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* write = nullptr;
+    sqlite3_stmt* person = nullptr;
+    sqlite3_prepare_v2(db, "select rowid, AmtDue, AmtPaid from PersonalAcc where SID=? order by Dat, SNO", -1, &read,
+                       nullptr);
+    sqlite3_prepare_v2(db, "update PersonalAcc set SNO=?, Balance=? where rowid=?", -1, &write, nullptr);
+    sqlite3_prepare_v2(db, "update Persons set Balance=? where SID=?", -1, &person, nullptr);
+    for (auto _ : st) {
+        st.PauseTiming();
+        spoilBalances();
+        st.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_bind_int(read, 1, kLongLedgerPerson);
+        std::vector<std::pair<sqlite3_int64, double>> rows;
+        while (sqlite3_step(read) == SQLITE_ROW)
+            rows.emplace_back(sqlite3_column_int64(read, 0), sqlite3_column_double(read, 1) - sqlite3_column_double(read, 2));
+        sqlite3_reset(read);
+        double balance = 0;
+        int n = 1;
+        for (const auto& [rowid, change] : rows) {
+            balance = std::round(balance + change);
+            sqlite3_bind_int(write, 1, n++);
+            sqlite3_bind_double(write, 2, balance);
+            sqlite3_bind_int64(write, 3, rowid);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+        }
+        sqlite3_bind_double(person, 1, balance);
+        sqlite3_bind_int(person, 2, kLongLedgerPerson);
+        sqlite3_step(person);
+        sqlite3_reset(person);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    sqlite3_finalize(person);
+}
+
 void registerAll()
 {
     const auto reg = [](const char* name, void (*fn)(benchmark::State&)) {
@@ -122,6 +207,8 @@ void registerAll()
     reg("bare/max TrID", BM_Bare_NextId);
     reg("CountRecords/renter rows", BM_CountRecords_Renter);
     reg("bare/count renter rows", BM_Bare_CountRenter);
+    reg("RecalcPersonBalance/2000 entries", BM_RecalcPersonBalance_2000);
+    reg("bare/recalc 2000 entries", BM_Bare_RecalcPersonBalance_2000);
 }
 
 } // namespace
@@ -155,6 +242,8 @@ int main(int argc, char** argv)
         return 1;
     }
     sqlite3_open_v2(path.c_str(), &fixture->bare, SQLITE_OPEN_READONLY, nullptr);
+    addLongLedger(fixture->db);
+    sqlite3_open_v2(path.c_str(), &fixture->bareWriter, SQLITE_OPEN_READWRITE, nullptr);
 
     int n = int(rest.size());
     benchmark::Initialize(&n, rest.data());
@@ -162,5 +251,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     sqlite3_close(fixture->bare);
+    sqlite3_close(fixture->bareWriter);
     return 0;
 }

@@ -9,6 +9,10 @@
 #include "property/frmRes.h"
 #include "billing/frmCustAcc.h"
 #include "billing/frmEbill.h"
+#include "accounts/frmExp.h"
+#include "accounts/frmInvestors.h"
+#include "accounts/frmPersons.h"
+#include "accounts/frmSuppAcc.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -30,4 +34,8 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmRes"), ScreenKind::Child, [&app, md] { return new frmRes(app, md->reports()); });
     screens.add(QStringLiteral("frmCustAcc"), ScreenKind::Child, [&app, md] { return new frmCustAcc(app, md->reports()); });
     screens.add(QStringLiteral("frmEbill"), ScreenKind::Child, [&app, md] { return new frmEbill(app, md->reports()); });
+    screens.add(QStringLiteral("frmExp"), ScreenKind::Child, [&app, md] { return new frmExp(app, md->reports()); });
+    screens.add(QStringLiteral("frmInvestors"), ScreenKind::Child, [&app, md] { return new frmInvestors(app, md->reports()); });
+    screens.add(QStringLiteral("frmPersons"), ScreenKind::Child, [&app, md] { return new frmPersons(app, md->reports()); });
+    screens.add(QStringLiteral("frmSuppAcc"), ScreenKind::Child, [&app, md] { return new frmSuppAcc(app, md->reports()); });
 }

@@ -1,0 +1,59 @@
+#include "accounts/AccountsKit.h"
+
+#include "data/AppContext.h"
+#include "data/SqlDialect.h"
+#include "input/DateEntrySet.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QWidget>
+
+QString NameContains(const QString& text)
+{
+    QString literal = text;
+    literal.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return SqlText(u'%' + literal + u'%') + QStringLiteral(" escape '\\'");
+}
+
+std::optional<QDate> DateOrRefuse(AppContext& app, const DateEntrySet& set)
+{
+    std::optional<QDate> date = set.date();
+    if (!date) {
+        const QString shown = set.tPDt ? set.dayText() + u'-' + set.monthText() + u'-' + set.yearText()
+                                       : set.monthText() + u'-' + set.yearText();
+        app.msg(QStringLiteral("The date ") + shown + QStringLiteral(" is not a valid date. Correct it please."),
+                QStringLiteral("Date"), MsgIcon::Critical);
+        if (set.tPDt)
+            set.tPDt->setFocus();
+    }
+    return date;
+}
+
+namespace {
+
+class FocusOutWatch : public QObject {
+public:
+    FocusOutWatch(QWidget* field, std::function<void()> action) : QObject(field), action_(std::move(action))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void onFocusOut(QWidget* field, std::function<void()> action)
+{
+    new FocusOutWatch(field, std::move(action));
+}

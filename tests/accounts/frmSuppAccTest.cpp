@@ -1,0 +1,342 @@
+// The person ledger driven through its controls.
+#include "GridClicks.h"
+#include "ScreenTest.h"
+#include "accounts/frmSuppAcc.h"
+#include "data/AccessRoutines.h"
+#include "data/PersonBalance.h"
+#include "reports/engine/PageModel.h"
+#include "reports/engine/ReportLayout.h"
+#include "reports/engine/ReportPreview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PersonLedger : public ScreenTest<frmSuppAcc> {
+protected:
+    void SetUp() override
+    {
+        t.exec("insert into Persons values (1,'Ali Raza','Supplier','Mall Road','0300','123',0),"
+               "(2,'علی رضایی','Guard','خیابان ولیعصر','0912','456',0),"
+               "(3,'Ali''s Cafe','Vendor','Main','0333','789',0)");
+        ScreenTest::open(reports);
+    }
+    QString label(const char* name) { return get<QLabel>(name)->text(); }
+    void lookUp(const QString& code)
+    {
+        set("Text7", code);
+        key("Text7", Qt::Key_Return);
+    }
+    // A new entry for the person in Text7, looked up afresh.
+    void enter(int day, const QString& details, const QString& due, const QString& paid)
+    {
+        key("Text7", Qt::Key_Return);
+        setDate(day, 1, 1405);
+        set("Text10", details);
+        set("Text9", due);
+        set("Text11", paid);
+        click("C1");
+    }
+    void setDate(int day, int month, int year)
+    {
+        set("tPDt", QString::number(day));
+        set("tPMnt", QString::number(month));
+        set("tPyr", QString::number(year));
+    }
+    // The person's rows as "SNO date details balance", by entry number.
+    QStringList rows(int person)
+    {
+        const ResultSet rs = OpenRecordset(
+            t.db(), "select SNO, Dat, Details, Balance from PersonalAcc where SID=" + QString::number(person) +
+                        " order by SNO");
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(rs.value(r, 0).toString(), rs.value(r, 1).toString(), rs.value(r, 2).toString(),
+                            rs.value(r, 3).toString());
+        return out;
+    }
+    double stored(int person) { return t.scalar("select Balance from Persons where SID=" + QString::number(person)).toDouble(); }
+};
+
+}  // namespace
+
+TEST_F(PersonLedger, AnEarlierEntryIsRenumberedFirstAndEveryBalanceFollows)
+{
+    lookUp("1");
+    EXPECT_EQ(label("Label4"), "Ali Raza");
+    EXPECT_EQ(label("Label7"), "1");
+    enter(5, "Goods on credit", "1000", "0");
+    enter(10, "Paid cash", "0", "400");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-05 Goods on credit 1000", "2 1405-01-10 Paid cash 600"}));
+    enter(1, "Opening", "200", "0");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-01 Opening 200", "2 1405-01-05 Goods on credit 1200",
+                                    "3 1405-01-10 Paid cash 800"}));
+    EXPECT_EQ(stored(1), 800);
+    // The grid shows the latest entry first, with the running balances.
+    EXPECT_EQ(column("MSCD", 1), QStringList({"3", "2", "1"}));
+    EXPECT_EQ(column("MSCD", 2), QStringList({"10-01-1405", "05-01-1405", "01-01-1405"}));
+    EXPECT_EQ(column("MSCD", 6), QStringList({"800", "1200", "200"}));
+    EXPECT_EQ(lastMessage(), "Record Saved.");
+    // The entry just saved is entry 1 now.
+    EXPECT_EQ(label("Label7"), "1");
+}
+
+TEST_F(PersonLedger, EntriesOfOneDateKeepTheirOrder)
+{
+    lookUp("1");
+    enter(7, "first", "100", "0");
+    enter(7, "second", "0", "30");
+    enter(7, "third", "50", "0");
+    enter(2, "earlier", "10", "0");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-02 earlier 10", "2 1405-01-07 first 110", "3 1405-01-07 second 80",
+                                    "4 1405-01-07 third 130"}));
+    // Saving the middle one unchanged keeps it in the middle.
+    doubleClickRow(get<FlexGrid>("MSCD"), 2);   // entry 3, "second"
+    ASSERT_EQ(text("Text10"), "second");
+    click("C1");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-02 earlier 10", "2 1405-01-07 first 110", "3 1405-01-07 second 80",
+                                    "4 1405-01-07 third 130"}));
+}
+
+TEST_F(PersonLedger, ASecondSaveEditsTheEntryItFollowedThroughTheRenumbering)
+{
+    lookUp("1");
+    enter(5, "Goods", "1000", "0");
+    enter(10, "Paid", "0", "400");
+    key("Text7", Qt::Key_Return);
+    EXPECT_EQ(label("Label7"), "3");
+    setDate(1, 1, 1405);
+    set("Text10", "Opening");
+    set("Text9", "200");
+    click("C1");
+    ASSERT_EQ(label("Label7"), "1");
+    set("Text10", "Opening balance");
+    set("Text9", "250");
+    click("C1");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-01 Opening balance 250", "2 1405-01-05 Goods 1250",
+                                    "3 1405-01-10 Paid 850"}));
+    EXPECT_EQ(stored(1), 850);
+}
+
+TEST_F(PersonLedger, ALoadedRowShowsItsBalancesAndSavedUnchangedChangesNothing)
+{
+    lookUp("1");
+    enter(1, "Opening", "1000", "0");
+    enter(5, "Goods", "200", "0");
+    enter(10, "Paid", "0", "400");
+    const QStringList before = rows(1);
+    doubleClickRow(get<FlexGrid>("MSCD"), 2);   // entry 2: due 200, balance 1200
+    EXPECT_EQ(label("Label7"), "2");
+    EXPECT_EQ(text("Text10"), "Goods");
+    EXPECT_EQ(text("Text9"), "200");
+    EXPECT_EQ(text("Text11"), "0");
+    EXPECT_EQ(text("Text12"), "1200");
+    EXPECT_EQ(label("Label6"), "1000");
+    EXPECT_EQ(text("tPDt"), "05");
+    EXPECT_EQ(text("tPMnt"), "01");
+    EXPECT_EQ(text("tPyr"), "1405");
+    EXPECT_EQ(label("Label4"), "Ali Raza");
+    click("C1");
+    EXPECT_EQ(rows(1), before);
+    EXPECT_EQ(CountRecords(t.db(), "PersonalAcc", "SID=1"), 3);
+}
+
+TEST_F(PersonLedger, DeletingEntriesRebalancesAndTheLastLeavesZero)
+{
+    lookUp("1");
+    enter(1, "Opening", "1000", "0");
+    enter(5, "Paid", "0", "300");
+    choose("MSCD", 2);   // entry 1
+    answer(MsgAnswer::No);
+    click("C3");
+    EXPECT_EQ(shown().back().text, "Do you want to delete the selected record?");
+    EXPECT_EQ(shown().back().defaultButton, MsgAnswer::No);
+    EXPECT_EQ(CountRecords(t.db(), "PersonalAcc", "SID=1"), 2);
+
+    choose("MSCD", 2);
+    answer(MsgAnswer::Yes);
+    click("C3");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-05 Paid -300"}));
+    EXPECT_EQ(stored(1), -300);
+    EXPECT_EQ(text("Text12"), "-300");
+
+    choose("MSCD", 1);
+    answer(MsgAnswer::Yes);
+    click("C3");
+    EXPECT_TRUE(rows(1).isEmpty());
+    EXPECT_EQ(stored(1), 0);
+    EXPECT_EQ(get<FlexGrid>("MSCD")->rows(), 1);
+    EXPECT_EQ(text("Text12"), "0");
+}
+
+TEST_F(PersonLedger, DeletingAnotherRowKeepsTheEntryBeingEditedOnItsOwnRow)
+{
+    lookUp("1");
+    enter(1, "Opening", "1000", "0");
+    enter(5, "Goods", "200", "0");
+    enter(10, "Paid", "0", "400");
+    doubleClickRow(get<FlexGrid>("MSCD"), 1);   // entry 3, "Paid"
+    choose("MSCD", 3);                           // entry 1
+    answer(MsgAnswer::Yes);
+    click("C3");
+    EXPECT_EQ(label("Label7"), "2");             // "Paid" is entry 2 now
+    set("Text11", "500");
+    click("C1");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-05 Goods 200", "2 1405-01-10 Paid -300"}));
+}
+
+TEST_F(PersonLedger, SaveRefusesWhatIsMissingAndWritesNothing)
+{
+    struct Case {
+        QString code, details, due, paid;
+        bool look;
+        QString message, title;
+    } cases[] = {
+        {"", "x", "5", "0", false, "Enter ID Please.", "ID"},
+        {"1", "x", "5", "0", false, "Enter ID Please.", "ID"},   // typed, never looked up
+        {"1", "  ", "5", "0", true, "Enter Details", "Details"},
+        {"1", "x", "0", "", true, "Enter Amount please.", "Amount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        screen.reset();
+        ScreenTest::open(reports);
+        set("Text7", c.code);
+        if (c.look)
+            key("Text7", Qt::Key_Return);
+        set("Text10", c.details);
+        set("Text9", c.due);
+        set("Text11", c.paid);
+        click("C1");
+        EXPECT_EQ(shown().back().text, c.message);
+        EXPECT_EQ(shown().back().title, c.title);
+        EXPECT_EQ(shown().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(CountRecords(t.db(), "PersonalAcc", "SID>0"), 0);
+    }
+}
+
+TEST_F(PersonLedger, ADateThatDoesNotExistIsRefused)
+{
+    lookUp("1");
+    setDate(30, 2, 1405);   // no such stored date
+    set("Text10", "x");
+    set("Text9", "5");
+    click("C1");
+    EXPECT_EQ(shown().back().text, "The date 30-2-1405 is not a valid date. Correct it please.");
+    EXPECT_EQ(CountRecords(t.db(), "PersonalAcc", "SID>0"), 0);
+}
+
+TEST_F(PersonLedger, OnlyOneAmountIsKeptAndNewBalFollowsTheTyping)
+{
+    t.exec("update Persons set Balance=1000 where SID=1");
+    lookUp("1");
+    EXPECT_EQ(label("Label6"), "1000");
+    auto* due = get<QLineEdit>("Text9");
+    auto* paid = get<QLineEdit>("Text11");
+    due->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return due->hasFocus(); }));
+    due->clear();
+    QTest::keyClicks(due, "5x0-0");
+    EXPECT_EQ(due->text(), "500");
+    EXPECT_EQ(text("Text12"), "1500");
+    paid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paid->hasFocus(); }));
+    EXPECT_EQ(paid->text(), "0");
+    paid->clear();
+    QTest::keyClicks(paid, "300");
+    get<QLineEdit>("Text10")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paid->hasFocus(); }));
+    EXPECT_EQ(due->text(), "0");
+    EXPECT_EQ(paid->text(), "300");
+    EXPECT_EQ(text("Text12"), "700");
+}
+
+TEST_F(PersonLedger, LookupByAnyPartOfTheNameOpensThePickListWhenSeveralMatch)
+{
+    lookUp("رضا");   // inside the Persian name only
+    EXPECT_EQ(label("Label4"), "علی رضایی");
+    EXPECT_EQ(text("Text7"), "2");
+    EXPECT_FALSE(get<QWidget>("Frame6")->isVisible());
+
+    lookUp("Ali");
+    auto* frame = get<QWidget>("Frame6");
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(column("MSH", 2), QStringList({"Ali Raza", "Ali's Cafe"}));
+    choose("MSH", 2);
+    key("MSH", Qt::Key_Return);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(text("Text7"), "3");
+    EXPECT_EQ(label("Label4"), "Ali's Cafe");
+
+    lookUp("");   // an empty code lists everyone
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(get<FlexGrid>("MSH")->rows(), 4);
+    key("MSH", Qt::Key_Escape);
+    EXPECT_FALSE(frame->isVisible());
+    lookUp("");
+    ASSERT_TRUE(frame->isVisible());
+    key("Text7", Qt::Key_Escape);
+    EXPECT_FALSE(frame->isVisible());
+
+    lookUp("50%");   // a percent sign is a plain character
+    EXPECT_EQ(label("Label4"), "");
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(PersonLedger, RenumberingHoldsAUniqueKeyAndAFailureLeavesEverythingAsItWas)
+{
+    t.exec("create unique index PersonalAcc_Unique on PersonalAcc (SID, SNO)");
+    t.exec("insert into PersonalAcc values (1,1,'1405-01-09','b',0,50,0),(1,2,'1405-01-02','a',100,0,0)");
+    RecalcPersonBalance(t.db(), 1, 1);
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-02 a 100", "2 1405-01-09 b 50"}));
+    EXPECT_EQ(stored(1), 50);
+
+    // A trigger that fails the stored balance mid-way: the rows stay as they were.
+    t.exec("insert into PersonalAcc values (1,3,'1405-01-01','c',7,0,0)");
+    t.exec("create trigger NoBalance before update of Balance on Persons begin select raise(abort,'refused'); end");
+    EXPECT_ANY_THROW(RecalcPersonBalance(t.db(), 1, 1));
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-02 a 100", "2 1405-01-09 b 50", "3 1405-01-01 c 0"}));
+    EXPECT_EQ(stored(1), 50);
+}
+
+TEST_F(PersonLedger, ReportPrintsThePersonsEntriesOldestFirstWithTheClosingBalance)
+{
+    lookUp("2");
+    enter(3, "قرض", "1500", "0");
+    enter(9, "پرداخت", "0", "500");
+    click("Command2");
+    ReportLayout* layout = reports.made("rptPersonalAcc");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(layout->existingPreview(), nullptr);
+    const PageModel& printed = layout->existingPreview()->pageModel();
+    EXPECT_EQ(printed.withText("Persons Name : علی رضایی").size(), 1u);
+    EXPECT_EQ(printed.withText("Address : خیابان ولیعصر").size(), 1u);
+    QStringList details;
+    for (const PrintedText& text : printed.inSection("Section1"))
+        if (text.control.compare("Details", Qt::CaseInsensitive) == 0 || text.box.x() == 1620)
+            details << text.text;
+    EXPECT_EQ(details, QStringList({"قرض", "پرداخت"}));
+    EXPECT_EQ(printed.withText("1000.00").size(), 1u);   // the running balance after the payment
+    EXPECT_FALSE(printed.withText("1000").empty());      // the closing balance
+}
+
+TEST_F(PersonLedger, EnterMovesThroughTheEntryToSave)
+{
+    lookUp("1");
+    auto* details = get<QLineEdit>("Text10");
+    details->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->hasFocus(); }));
+    QTest::keyClicks(details, "Goods");
+    QTest::keyClick(details, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return get<QLineEdit>("Text9")->hasFocus(); }));
+    QTest::keyClick(get<QLineEdit>("Text9"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return get<QLineEdit>("Text11")->hasFocus(); }));
+    QTest::keyClick(get<QLineEdit>("Text11"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return get<QWidget>("C1")->hasFocus(); }));
+    answer(MsgAnswer::Ok);
+    QTest::keyClick(get<QWidget>("C1"), Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), "Enter Amount please.");
+}
