@@ -40,6 +40,13 @@ QString dayMonthYear(const DateEntrySet& set)
     return set.dayText() + '-' + set.monthText() + '-' + set.yearText();
 }
 
+// A chosen entry inside a caption keeps its own direction (Unicode isolate),
+// so the dates after a Persian name do not print turned around.
+QString isolated(const QString& entry)
+{
+    return QChar(0x2068) + entry + QChar(0x2069);
+}
+
 // Digits only: a pasted "2) or (1=1" is no month.
 bool wholeNumber(const QString& text)
 {
@@ -163,8 +170,10 @@ void frmReport::buildSummaryTab()
 {
     auto* tab = new QWidget;
     Label4 = makeCaption("Label4", QStringLiteral("Select Month"), tab);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);   // a heading, not a caption before a box
     summaryMonth = new DateEntrySet(app_, DateSetFor(DateSetKind::SummaryMonth), tab);
     Label5 = makeCaption("Label5", QStringLiteral("Divide on Share Holders"), tab);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Text2 = makeBox("Text2", tab);
     labelFor(Label5, Text2);
     Text2->setMaximumWidth(TwipsToPixels(900));
@@ -296,8 +305,10 @@ void frmReport::rentBillingReport()
     ReportLayout& layout =
         reports_.layout(Option4->isChecked() ? QStringLiteral("rptRentRep") : QStringLiteral("rptBillingRep"));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"),
-                      Check1->isChecked() ? "Room/Shop: " + Combo1->currentText() : QStringLiteral("Room/Shop: All"));
-    QString renters = Check2->isChecked() ? "Renter : " + Combo2->currentText() : QStringLiteral("Renters : All");
+                      Check1->isChecked() ? "Room/Shop: " + isolated(Combo1->currentText())
+                                           : QStringLiteral("Room/Shop: All"));
+    QString renters =
+        Check2->isChecked() ? "Renter : " + isolated(Combo2->currentText()) : QStringLiteral("Renters : All");
     if (Check3->isChecked())
         renters += "   (" + startDate_.toString(QStringLiteral("dd-MM-yyyy")) + "  To : " +
                    endDate_.toString(QStringLiteral("dd-MM-yyyy")) + ")";
