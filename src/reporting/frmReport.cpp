@@ -40,11 +40,11 @@ QString dayMonthYear(const DateEntrySet& set)
     return set.dayText() + '-' + set.monthText() + '-' + set.yearText();
 }
 
-// A chosen entry inside a caption keeps its own direction (Unicode isolate),
+// A chosen entry inside a caption keeps its own direction (Unicode left-to-right isolate, as the list shows it),
 // so the dates after a Persian name do not print turned around.
 QString isolated(const QString& entry)
 {
-    return QChar(0x2068) + entry + QChar(0x2069);
+    return QChar(0x2066) + entry + QChar(0x2069);
 }
 
 // Digits only: a pasted "2) or (1=1" is no month.

@@ -300,15 +300,15 @@ TEST_F(Reporting, RentReportRowsAndCaptionsFollowTheCriteria)
         {"one day", true, "25-1-1405", "25-1-1405", nullptr, nullptr, {"4", "5"}, "Room/Shop: All",
          "Renters : All   (25-01-1405  To : 25-01-1405)"},
         {"room and renter", true, "1-1-1405", "28-2-1405", "1      Shop A1", "1      Karim Zai",
-         {"1", "3", "4", "6", "7"}, "Room/Shop: \u20681      Shop A1\u2069",
-         "Renter : \u20681      Karim Zai\u2069   (01-01-1405  To : 28-02-1405)"},
+         {"1", "3", "4", "6", "7"}, "Room/Shop: \u20661      Shop A1\u2069",
+         "Renter : \u20661      Karim Zai\u2069   (01-01-1405  To : 28-02-1405)"},
         {"no location", false, "1-1-1405", "1-1-1405", "0      No Location", nullptr, {"8"},
-         "Room/Shop: \u20680      No Location\u2069", "Renters : All"},
+         "Room/Shop: \u20660      No Location\u2069", "Renters : All"},
         {"Persian room", false, "1-1-1405", "1-1-1405", "3      دکان سه", "4      زهرا احمدی", {"5", "12"},
-         "Room/Shop: \u20683      دکان سه\u2069", "Renter : \u20684      زهرا احمدی\u2069"},
+         "Room/Shop: \u20663      دکان سه\u2069", "Renter : \u20664      زهرا احمدی\u2069"},
         // The name is isolated so the range after it prints left to right.
         {"Persian renter and range", true, "1-1-1405", "28-2-1405", nullptr, "4      زهرا احمدی", {"5", "12"},
-         "Room/Shop: All", "Renter : \u20684      زهرا احمدی\u2069   (01-01-1405  To : 28-02-1405)"},
+         "Room/Shop: All", "Renter : \u20664      زهرا احمدی\u2069   (01-01-1405  To : 28-02-1405)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,7 +388,7 @@ TEST_F(Reporting, ARenterSearchMatchingNobodyGivesAnEmptyReport)
     ASSERT_TRUE(previewed("rptRentRep"));
     const PageModel& page = printed("rptRentRep");
     EXPECT_TRUE(texts(page, "txtTrID").isEmpty());
-    EXPECT_EQ(one(page, "Label15"), QString::fromUtf8("Renter : \u2068\u2069"));
+    EXPECT_EQ(one(page, "Label15"), QString::fromUtf8("Renter : \u2066\u2069"));
     EXPECT_EQ(one(page, "fnDue"), "0.00");
 }
 
