@@ -40,8 +40,8 @@ QString dayMonthYear(const DateEntrySet& set)
     return set.dayText() + '-' + set.monthText() + '-' + set.yearText();
 }
 
-// A chosen entry inside a caption keeps its own direction (Unicode left-to-right isolate, as the list shows it),
-// so the dates after a Persian name do not print turned around.
+// A chosen entry inside a caption is a left-to-right isolate, as its list
+// shows it, so the dates after a Persian name do not print turned around.
 QString isolated(const QString& entry)
 {
     return QChar(0x2066) + entry + QChar(0x2069);
