@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +210,7 @@ void frmReport::buildSummaryTab()
     SST->addTab(tab, QStringLiteral("Summary"));
 
     KeyRule::noTyping(Text2);
+    Text2->installEventFilter(this);
     onClick(UpDown1Up, [this] { stepHolders(1); });
     onClick(UpDown1Down, [this] { stepHolders(-1); });
     onClick(WanButton1, [this] { summaryReport(); });
@@ -247,6 +249,18 @@ void frmReport::buildExtraTab()
     SST->addTab(tab, QStringLiteral("Extra"));
 
     onClick(WanButton2, [this] { balanceSummary(); });
+}
+
+bool frmReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            stepHolders(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void frmReport::selectTab(int index)

@@ -34,6 +34,10 @@ public:
     static constexpr int kFewestHolders = 1;
     static constexpr int kMostHolders = 999;
 
+protected:
+    // The arrow keys in the share-holder box step it as the arrows beside it do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildRentTab();
     void buildSummaryTab();

@@ -545,6 +545,11 @@ TEST_F(Reporting, ShareHoldersStayBetweenOneAndNineHundredNinetyNineAndTakeNoTyp
     click("UpDown1Up");
     click("UpDown1Up");
     EXPECT_EQ(text("Text2"), "999");
+    key("Text2", Qt::Key_Down);
+    key("Text2", Qt::Key_Down);
+    EXPECT_EQ(text("Text2"), "997");
+    key("Text2", Qt::Key_Up);
+    EXPECT_EQ(text("Text2"), "998");
     // A count pasted out of range still divides by one at least.
     set("Text2", "0");
     click("WanButton1");
