@@ -13,6 +13,7 @@
 #include "accounts/frmInvestors.h"
 #include "accounts/frmPersons.h"
 #include "accounts/frmSuppAcc.h"
+#include "reporting/frmReport.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -38,4 +39,5 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmInvestors"), ScreenKind::Child, [&app, md] { return new frmInvestors(app, md->reports()); });
     screens.add(QStringLiteral("frmPersons"), ScreenKind::Child, [&app, md] { return new frmPersons(app, md->reports()); });
     screens.add(QStringLiteral("frmSuppAcc"), ScreenKind::Child, [&app, md] { return new frmSuppAcc(app, md->reports()); });
+    screens.add(QStringLiteral("frmReport"), ScreenKind::Child, [&app, md] { return new frmReport(app, md->reports()); });
 }
