@@ -6,6 +6,7 @@
 #include "shell/frmMD.h"
 #include "shell/frmMain.h"
 #include "property/frmAdd.h"
+#include "billing/frmGenerateMonth.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -24,4 +25,5 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmChangePW"), ScreenKind::Window, [&app] { return new frmChangePW(app); });
     screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
+    screens.add(QStringLiteral("frmGenerateMonth"), ScreenKind::Child, [&app] { return new frmGenerateMonth(app); });
 }
