@@ -25,28 +25,31 @@ enum Column { ColTick = 1, ColRID, ColRName, ColLID, ColLName, ColRent, ColActiv
 
 // One line per allotment held by the month's end, with whether its renter
 // already has the month's rent for that room/shop. The ledger writes the
-// month as typed, so "9-1405" and "09-1405" both count as charged.
+// month as typed, so "9-1405" and "09-1405" both count as charged. The
+// charge is looked up through the renter's rows ("+" keeps SQLite off the
+// room's index): a renter has far fewer rows than a room has over the years.
 const QString kListSql = QStringLiteral(
     "SELECT A.RID, R.RName, A.LID, L.LName, A.Monthly, R.Act, "
-    " EXISTS (SELECT 1 FROM MonthRec M WHERE M.LID = A.LID AND M.LOC = 1 AND M.RID = A.RID"
+    " EXISTS (SELECT 1 FROM MonthRec M WHERE M.RID = A.RID AND +M.LID = A.LID AND +M.LOC = 1"
     "         AND M.TrType = 'Rent' AND trim(M.Mont) IN (?, ?)) AS Charged "
     "FROM RoomAllot A JOIN Residents R ON R.RID = A.RID JOIN Locations L ON L.LID = A.LID "
     "WHERE A.LID > 0 AND A.FDate < ? "
     "ORDER BY A.RID, A.LID");
 
-// Written only when the month's rent is still missing, so a list that went
-// stale since it was shown never charges twice.
 const QString kInsertSql = QStringLiteral(
     "INSERT INTO MonthRec (RID, LID, TrDate, Mont, Details, Due, Rec, LOC, TrType) "
-    "SELECT ?, ?, ?, ?, 'Monthly rent', ?, 0, 1, 'Rent' "
-    "WHERE NOT EXISTS (SELECT 1 FROM MonthRec M WHERE M.LID = ? AND M.LOC = 1 AND M.RID = ?"
-    "                  AND M.TrType = 'Rent' AND trim(M.Mont) IN (?, ?))");
+    "VALUES (?, ?, ?, ?, 'Monthly rent', ?, 0, 1, 'Rent')");
 
 const QString kAlreadyCharged = QStringLiteral("Already charged");
 
 QString monthLabel(int month, int year)
 {
     return QString::number(month) + QLatin1Char('-') + QString::number(year);
+}
+
+QString allotmentKey(const QString& rid, const QString& lid)
+{
+    return rid + QLatin1Char('/') + lid;
 }
 
 }  // namespace
@@ -93,7 +96,14 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     onClick(cmdClose, [this] { window()->close(); });
     onTextChange(monthSet->tPMnt, [this] { ShowList(); });
     onTextChange(monthSet->tPyr, [this] { ShowList(); });
-    connect(MSG, &FlexGrid::cellTicked, this, [this] { showTotals(); });
+    connect(MSG, &FlexGrid::cellTicked, this, [this](int row, int, bool ticked) {
+        const QString key = allotmentKey(MSG->textMatrix(row, ColRID), MSG->textMatrix(row, ColLID));
+        if (ticked)
+            unticked_.remove(key);
+        else
+            unticked_.insert(key);
+        showTotals();
+    });
 
     guard([this] {
         monthSet->ShowWorkingDate();
@@ -123,6 +133,11 @@ void frmGenerateMonth::ShowList()
         showTotals();
         return;
     }
+    const QString label = monthLabel(month, year);
+    if (label != listedMonth_) {
+        listedMonth_ = label;
+        unticked_.clear();   // every line starts ticked for a new month
+    }
     const QDate nextMonth = QDate(year, month, 1).addMonths(1);
     const QString padded = (month < 10 ? QStringLiteral("0") : QString()) + monthLabel(month, year);
     const ResultSet rs = app_.db.selectBound(
@@ -144,7 +159,8 @@ void frmGenerateMonth::ShowList()
         const int r = i + 1;
         const bool charged = rs.value(i, 6).toInt() != 0;
         cells[at(r, 0)] = QString::number(r);
-        cells[at(r, ColTick)] = charged ? QString() : QStringLiteral("True");
+        const QString key = allotmentKey(DisplayText(rs.value(i, 0)), DisplayText(rs.value(i, 2)));
+        cells[at(r, ColTick)] = charged ? QString() : unticked_.contains(key) ? QStringLiteral("False") : QStringLiteral("True");
         cells[at(r, ColRID)] = DisplayText(rs.value(i, 0));
         cells[at(r, ColRName)] = DisplayText(rs.value(i, 1));
         cells[at(r, ColLID)] = DisplayText(rs.value(i, 2));
@@ -181,6 +197,7 @@ void frmGenerateMonth::generate()
         monthSet->tPMnt->setFocus();
         return;
     }
+    ShowList();   // what the database holds now, the user's unticks kept
     struct Charge {
         QVariant rid, lid;
         double rent;
@@ -208,18 +225,14 @@ void frmGenerateMonth::generate()
         return;
 
     const QString firstDay = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM-dd"));
-    const QString padded = (month < 10 ? QStringLiteral("0") : QString()) + label;
-    const QString changesSql = QStringLiteral("SELECT total_changes()");
-    qint64 written = 0;
     {
         Transaction tx(app_.db);
-        const qint64 before = app_.db.selectBound(changesSql, {}).value(0, 0).toLongLong();
         for (const Charge& c : charges)
-            app_.db.execBound(kInsertSql, {c.rid, c.lid, firstDay, label, c.rent, c.lid, c.rid, label, padded});
-        written = app_.db.selectBound(changesSql, {}).value(0, 0).toLongLong() - before;
+            app_.db.execBound(kInsertSql, {c.rid, c.lid, firstDay, label, c.rent});
         tx.commit();
     }
     ShowList();
-    msg(QString::number(written) + QStringLiteral(" rent charges were written for ") + label + QStringLiteral("."),
+    msg(QString::number(charges.size()) + QStringLiteral(" rent charges were written for ") + label +
+            QStringLiteral("."),
         kTitle, MsgIcon::Information);
 }

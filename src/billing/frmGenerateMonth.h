@@ -2,6 +2,8 @@
 
 #include "screenkit/Screen.h"
 
+#include <QSet>
+
 class DateEntrySet;
 class FlexGrid;
 class QFrame;
@@ -34,4 +36,7 @@ private:
     QLabel* lblTotal;           // their total rent
     WanButtonPNG* cmdGenerate;  // "Generate"
     WanButtonPNG* cmdClose;     // "Close"
+
+    QString listedMonth_;       // the month the list shows, "M-YYYY"
+    QSet<QString> unticked_;    // "renter/room" lines the user unticked for that month
 };
