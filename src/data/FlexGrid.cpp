@@ -31,9 +31,14 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const int r = index.row(), c = index.column();
+    const bool tick = c == tickCol_ && r >= fixedRows_;
     switch (role) {
     case Qt::DisplayRole:
-        return cells_[at(r, c)];
+        return tick ? QString() : cells_[at(r, c)];
+    case Qt::CheckStateRole:
+        if (tick && (cells_[at(r, c)] == u"True" || cells_[at(r, c)] == u"False"))
+            return cells_[at(r, c)] == u"True" ? Qt::Checked : Qt::Unchecked;
+        return {};
     case Qt::FontRole:
         if (bold_[at(r, c)]) {
             QFont f;
@@ -56,6 +61,26 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == tickCol_ && index.row() >= fixedRows_) {
+        const QString& t = cells_[at(index.row(), index.column())];
+        if (t == u"True" || t == u"False")
+            f |= Qt::ItemIsUserCheckable;
+    }
+    return f;
+}
+
+bool FlexGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    setText(index.row(), index.column(),
+            value.value<Qt::CheckState>() == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False"));
+    return true;
 }
 
 void FlexGridModel::resize(int rows, int cols)
@@ -155,6 +180,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     setWordWrap(false);
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to,
+                                                                  const QList<int>&) {
+        const int c = model_->tickColumn();
+        if (from == to && c == from.column() && from.row() > 0)
+            emit cellTicked(from.row(), c, model_->text(from.row(), c) == u"True");
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { emit currentCellChanged(i.row(), i.column()); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {

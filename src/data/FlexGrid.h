@@ -26,6 +26,12 @@ public:
     void setBold(int row, int col, bool on);
     void setColumnAlignment(int col, Qt::Alignment a);
     void setFixed(int rows, int cols) { fixedRows_ = rows; fixedCols_ = cols; }
+    // A column of tick boxes: data cells reading "True" or "False" show as a
+    // tick box the user can toggle; other cells of it show nothing.
+    void setTickColumn(int col) { tickCol_ = col; }
+    int tickColumn() const { return tickCol_; }
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     size_t at(int r, int c) const { return size_t(r) * cols_ + c; }
@@ -34,6 +40,7 @@ private:
     int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
+    int tickCol_ = -1;
     std::vector<QString> cells_;
     std::vector<char> bold_;
     std::vector<Qt::Alignment> colAlign_;
@@ -59,6 +66,8 @@ public:
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     void setColAlignment(int col, Qt::Alignment alignment) { model_->setColumnAlignment(col, alignment); }
+    // See FlexGridModel::setTickColumn; -1 for none.
+    void setTickColumn(int col) { model_->setTickColumn(col); }
     // The widths of columns 0, 1, 2... in twips, and the columns aligned left;
     // screens set them again after every fill.
     void setColWidths(std::initializer_list<int> twips, std::initializer_list<int> leftAligned = {});
@@ -74,6 +83,7 @@ public:
 
 signals:
     void cellDoubleClicked(int row, int col);
+    void cellTicked(int row, int col, bool ticked);
     void currentCellChanged(int row, int col);
 
 private:

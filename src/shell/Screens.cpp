@@ -14,6 +14,7 @@
 #include "accounts/frmPersons.h"
 #include "accounts/frmSuppAcc.h"
 #include "reporting/frmReport.h"
+#include "billing/frmGenerateMonth.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -40,4 +41,5 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmPersons"), ScreenKind::Child, [&app, md] { return new frmPersons(app, md->reports()); });
     screens.add(QStringLiteral("frmSuppAcc"), ScreenKind::Child, [&app, md] { return new frmSuppAcc(app, md->reports()); });
     screens.add(QStringLiteral("frmReport"), ScreenKind::Child, [&app, md] { return new frmReport(app, md->reports()); });
+    screens.add(QStringLiteral("frmGenerateMonth"), ScreenKind::Child, [&app] { return new frmGenerateMonth(app); });
 }

@@ -91,7 +91,8 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
     mnuMaster->addSeparator();
     mnuExit = item(mnuMaster, "mnuExit", QStringLiteral("Exit"), {}, {});
 
-    mnuGenMonth = item(mnuManagement, "mnuGenMonth", QStringLiteral("Generate Month"), {}, {});
+    mnuGenMonth = item(mnuManagement, "mnuGenMonth", QStringLiteral("Generate Month"), QStringLiteral("frmGenerateMonth"),
+                       open(QStringLiteral("frmGenerateMonth")));
     mnuRecovery = item(mnuManagement, "mnuRecovery", QStringLiteral("Rent Recovery"), QStringLiteral("frmCustAcc"),
                        open(QStringLiteral("frmCustAcc")));
     mnuBilling = item(mnuManagement, "mnuBilling", QStringLiteral("Billing and  Recovery"), QStringLiteral("frmEbill"),
@@ -128,7 +129,7 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
     tool("B2", QStringLiteral("Add"), QStringLiteral("frmAdd"), open(QStringLiteral("frmAdd"), OpenHow{1, false}));
     tool("B4", QStringLiteral("Renters"), QStringLiteral("frmRes"), open(QStringLiteral("frmRes")));
     tool("B5", QStringLiteral("E Billing"), QStringLiteral("frmEbill"), open(QStringLiteral("frmEbill")));
-    tool("B6", QStringLiteral("Month"), {}, {});
+    tool("B6", QStringLiteral("Month"), QStringLiteral("frmGenerateMonth"), open(QStringLiteral("frmGenerateMonth")));
     tool("B7", QStringLiteral("Recovery"), QStringLiteral("frmCustAcc"), open(QStringLiteral("frmCustAcc")));
     tool("B9", QStringLiteral("Investors"), QStringLiteral("frmInvestors"), open(QStringLiteral("frmInvestors")));
     tool("B12", QStringLiteral("Exp"), QStringLiteral("frmExp"), open(QStringLiteral("frmExp")));

@@ -101,7 +101,7 @@ TEST_F(ShellTest, ItemsWithoutEffectDoNothing)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    for (QAction* a : {md.mnuExit, md.mnuGenMonth, md.mnuRentalReports, md.TB1->findChild<QAction*>("B6")})
+    for (QAction* a : {md.mnuExit, md.mnuRentalReports})
         a->trigger();
     md.mnudataUpd->trigger();
     md.mnudataUpd->trigger();
