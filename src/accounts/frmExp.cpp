@@ -434,5 +434,5 @@ void frmExp::report()
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label2"),
                       "Exp. Head  : " + (f.allHeads ? QStringLiteral("All") : Combo1->currentText()));
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout, f.query);
+    ShowReport(reports_, layout, f.query);
 }

@@ -253,6 +253,6 @@ void frmInvestors::report()
 {
     ReportLayout& layout = reports_.layout(QStringLiteral("rptInv"));
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout,
+    ShowReport(reports_, layout,
                QStringLiteral("Select PID,PName,Contact,Address,FromDate,ToDate,Amount from Investors where act=-1 order by PID"));
 }

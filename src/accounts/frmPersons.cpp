@@ -192,5 +192,5 @@ void frmPersons::report()
 {
     ReportLayout& layout = reports_.layout(QStringLiteral("rptPerson"));
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout, QStringLiteral("Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
+    ShowReport(reports_, layout, QStringLiteral("Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
 }

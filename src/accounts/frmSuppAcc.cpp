@@ -1,7 +1,7 @@
 #include "accounts/frmSuppAcc.h"
 
 #include "accounts/AccountsKit.h"
-#include "accounts/PickList.h"
+#include "screenkit/PickList.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
 #include "data/PersonBalance.h"
@@ -83,7 +83,7 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Command1 = makeButton("Command1", QStringLiteral("Close"), FrmMn);
     MSCD = make<FlexGrid>("MSCD", FrmMn);
     MSCD->setToolTip(QStringLiteral("Ledger of the person"));
-    Frame6 = new PickList(app, "Frame6", "MSH", QStringLiteral("Select Person"), FrmMn);
+    Frame6 = new PickList("Frame6", "MSH", QStringLiteral("Select Person"), nullptr, FrmMn);
 
     auto* form = new QGridLayout;
     int row = 0;
@@ -131,7 +131,7 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     for (WanButtonPNG* b : {C1, C2, C3, Command2, Command1})
         KeyRule::buttonKeys(b);
     onEnter(Text7, [this] { lookUp(); });
-    Frame6->onPick([this](const QString& number) { pickPerson(number); });
+    Frame6->setPickAction([this](const QString& number) { pickPerson(number); });
     Text7->installEventFilter(this);
     onTextChange(Text9, [this] { showNewBal(); });
     onTextChange(Text11, [this] { showNewBal(); });
@@ -198,9 +198,9 @@ void frmSuppAcc::lookUp()
         return;
     }
     if (found.rowCount() > 1) {
-        Frame6->open("Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
+        Frame6->showRows(app_.db, "Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
                          NameContains(code) + " order by SName",
-                     {Frame6->grid()->colWidth(0), 765, 2835, 3225, 1005}, {2, 3});
+                     {Frame6->grid->colWidth(0), 765, 2835, 3225, 1005}, {2, 3});
         return;
     }
     person_ = found.value(0, "SID").toLongLong();
@@ -356,6 +356,6 @@ void frmSuppAcc::report()
     SetReportHeader(app_, layout);
     layout.setCaption(QStringLiteral("section5"), QStringLiteral("Label12"),
                       LookupText(app_.db, QStringLiteral("Persons"), QStringLiteral("Balance"), "SID=" + person));
-    ShowReport(app_, layout,
+    ShowReport(reports_, layout,
                "Select Dat, Details,AmtDue,AmtPaid,Balance from PersonalAcc where SID=" + person + " order by Dat,SNO");
 }

@@ -414,7 +414,7 @@ void frmCustAcc::report()
                       "Address : " + Label5->text() + "  (" + Combo1->currentText() + " )");
     layout.setCaption(QStringLiteral("section5"), QStringLiteral("Label12"), balanceOf(renter));
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout,
+    ShowReport(reports_, layout,
                "Select TrDate,TrID,Details,LName,Due ,Rec,Mont  from QRentalAcc where RID=" + SqlNumber(renter) +
                    " order by TrID");
 }

@@ -1,4 +1,5 @@
 #include "property/frmRes.h"
+#include "reports/ShowReport.h"
 
 #include "data/AccessRoutines.h"
 #include "data/AppContext.h"
@@ -146,7 +147,7 @@ void frmRes::buildDetails()
         Text2->setFocus();
     });
     onClick(Command222, [this] { deleteRenter(); });
-    onClick(Command333, [this] { ShowRentersReport(app_, reports_); });
+    onClick(Command333, [this] { ShowRentersReport(reports_); });
     onClick(Command555, [this] { closeScreen(); });
     connect(Image1, &PictureBox::doubleClicked, this, [this] { guard([this] { choosePicture(); }); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {

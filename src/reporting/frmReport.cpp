@@ -328,7 +328,7 @@ void frmReport::rentBillingReport()
                    endDate_.toString(QStringLiteral("dd-MM-yyyy")) + ")";
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label15"), renters);
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout, *query);
+    ShowReport(reports_, layout, *query);
 }
 
 // ---- summary ----
@@ -398,7 +398,7 @@ void frmReport::summaryReport()
     layout.setCaption(QStringLiteral("Section5"), QStringLiteral("Label15"),
                       FormatValue(Val(net) / count, QStringLiteral("0.00")).toString());
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout,
+    ShowReport(reports_, layout,
                QStringLiteral("Select SNO,HName,Details,AmountDue,Amountin,AmountOut from HSummary order by SNO"));
 }
 
@@ -434,7 +434,7 @@ void frmReport::balanceSummary()
     layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Label15"),
                       QString::fromLatin1(status.caption) + QString::fromLatin1(balance.caption));
     SetReportHeader(app_, layout);
-    ShowReport(app_, layout,
+    ShowReport(reports_, layout,
                "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance where RID=RID " +
                    QString::fromLatin1(status.filter) + QString::fromLatin1(balance.filter) + " order by RID");
 }

@@ -30,10 +30,11 @@ PickList::PickList(const char* frameName, const char* gridName, const QString& c
     hide();
 }
 
-void PickList::showRows(Database& db, const QString& sql, std::initializer_list<int> widths)
+void PickList::showRows(Database& db, const QString& sql, std::initializer_list<int> widths,
+                        std::initializer_list<int> leftAligned)
 {
     FillGrid(db, sql, *grid);
-    grid->setColWidths(widths);
+    grid->setColWidths(widths, leftAligned);
     show();
     raise();
     if (grid->rows() > 1)

@@ -254,8 +254,8 @@ TEST_F(Expenses, ReportCaptionsSayAllOrTheCriteria)
         click("Command7");
         ReportLayout* layout = reports.made("rptExp");
         ASSERT_NE(layout, nullptr);
-        ASSERT_NE(layout->existingPreview(), nullptr);
-        const PageModel& printed = layout->existingPreview()->pageModel();
+        ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+        const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
         EXPECT_EQ(printed.withText(c.dateCaption).size(), 1u);
         EXPECT_EQ(printed.withText(c.headCaption).size(), 1u);
         int details = 0;

@@ -154,8 +154,8 @@ TEST_F(Investors, ReportListsActiveInvestorsOnlyWhateverTheOptions)
     click("Command333");
     ReportLayout* layout = reports.made("rptInv");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
     QStringList names;
     for (const PrintedText& text : printed.inSection("Section1"))
         if (text.box.x() == 612)

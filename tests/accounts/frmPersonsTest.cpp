@@ -143,8 +143,8 @@ TEST_F(ManagePersons, ReportListsEveryPersonByNumberWithTheirCountAndTotal)
     click("Command4");
     ReportLayout* layout = reports.made("rptPerson");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
     QStringList names;
     for (const PrintedText& text : printed.inSection("Section1"))
         if (text.box.x() == 648)
@@ -163,7 +163,7 @@ TEST_F(ManagePersons, ALongRightToLeftNameIsKeptWholeInTheGridAndTheReport)
     set("Text17", "حسین محمد");
     EXPECT_EQ(column("MSSp", 2), QStringList({name}));
     click("Command4");
-    const PageModel& printed = reports.made("rptPerson")->existingPreview()->pageModel();
+    const PageModel& printed = reports.existingPreview("rptPerson")->pageModel();
     QStringList printedNames;
     for (const PrintedText& text : printed.inSection("Section1"))
         if (text.box.x() == 648)

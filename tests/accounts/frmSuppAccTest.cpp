@@ -310,8 +310,8 @@ TEST_F(PersonLedger, ReportPrintsThePersonsEntriesOldestFirstWithTheClosingBalan
     click("Command2");
     ReportLayout* layout = reports.made("rptPersonalAcc");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
     EXPECT_EQ(printed.withText("Persons Name : علی رضایی").size(), 1u);
     EXPECT_EQ(printed.withText("Address : خیابان ولیعصر").size(), 1u);
     QStringList details;

@@ -525,8 +525,8 @@ TEST_F(Ledger, ReportPrintsTheLedgerOldestFirstWithItsCaptionsAndBalance)
     click("Command2");
     ReportLayout* layout = reports.made("AccDetail");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
     EXPECT_EQ(printed.withText("City Plaza").size(), 1u);
     EXPECT_EQ(printed.withText("Name: Akram").size(), 1u);
     EXPECT_EQ(printed.withText("Address : Street 1  (1      Shop 1 )").size(), 1u);

@@ -294,8 +294,8 @@ TEST_F(Billing, ReportPrintsTheRentersBillsOldestFirstWithTheirTotal)
     click("Command333");
     ReportLayout* layout = reports.made("rptEBilling");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
     EXPECT_EQ(printed.withText("Renter : 2      Bashir").size(), 1u);
     EXPECT_EQ(printed.withText("1950.00").size(), 1u);   // 1500 + 450
     QStringList refs;

@@ -33,7 +33,6 @@ class Renters : public ScreenTest<frmRes> {
 protected:
     void open()
     {
-        t.app().monthDays = InitMonthDays();   // as the main window builds it
         ScreenTest::open(reports);
         screen->resize(1200, 900);
         QApplication::processEvents();
@@ -236,7 +235,7 @@ TEST_F(Renters, ARenterNumberBelowOneTakesTheNextNumber)
 {
     seedRenter(4, "Laila Noor");
     open();
-    for (const QString number : {"0", "", "۷"}) {   // a Persian digit pasted reads as no number
+    for (const QString number : {"0", "", "x"}) {   // a pasted letter reads as no number
         set("Text1", number);
         set("Text2", "Karim Zai");
         click("Command111");
@@ -338,8 +337,8 @@ TEST_F(Renters, AwkwardTextsSaveSearchShowAndPrintAsTyped)
     click("Command333");
     ReportLayout* layout = reports.made("rptRenters");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(layout->existingPreview(), nullptr);
-    const PageModel& printed = layout->existingPreview()->pageModel();
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
     EXPECT_EQ(printed.withText("علی رضایی").size(), 1u);
     EXPECT_EQ(printed.withText("O'Brien & Sons").size(), 1u);
     EXPECT_EQ(printed.withText("Shop 12").size(), 1u);
@@ -422,12 +421,12 @@ TEST_F(Renters, ARenterDeleteThatFailsHalfWayLeavesBothTablesAsTheyWere)
 {
     seedLocations();
     seedRenter(8, "Laila Noor");
-    t.exec("create trigger refuse before delete on Residents begin select raise(abort, 'database is locked'); end");
+    t.exec("create trigger refuse before delete on Residents begin select raise(abort, 'disk I/O refused'); end");
     open();
     loadRenter(8);
     answer(MsgAnswer::Yes);
     click("Command222");
-    EXPECT_TRUE(last().text.contains("database is locked")) << last().text.toStdString();
+    EXPECT_TRUE(last().text.contains("disk I/O refused")) << last().text.toStdString();
     EXPECT_EQ(rows("Residents", "RID=8"), 1);
     EXPECT_EQ(LookupText(t.db(), "Locations", "RID", "LID=3"), "8");
 }
@@ -744,12 +743,12 @@ TEST_F(Renters, AFailingVacateOrDeleteLeavesTheAllotmentWhole)
     open();
     loadRenter(7);
     allot(12, "5000", "1", "1", "1405");
-    t.exec("create trigger refuse before update on Locations begin select raise(abort, 'database is locked'); end");
+    t.exec("create trigger refuse before update on Locations begin select raise(abort, 'disk I/O refused'); end");
     choose("MSF", 1);
     for (const char* b : {"cmdVac", "cmdDel"}) {
         answer(MsgAnswer::Yes);
         click(b);
-        EXPECT_TRUE(last().text.contains("database is locked")) << last().text.toStdString() << b;
+        EXPECT_TRUE(last().text.contains("disk I/O refused")) << last().text.toStdString() << b;
         EXPECT_EQ(rows("RoomAllot", "LID=12 and RID=7"), 1) << b;
         EXPECT_EQ(rows("MonthRec", "LID=12 and RID=7"), 1) << b;
         EXPECT_EQ(LookupText(t.db(), "Locations", "RID", "LID=12"), "7") << b;

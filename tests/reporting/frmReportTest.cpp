@@ -112,14 +112,14 @@ protected:
     const PageModel& printed(const char* layoutName)
     {
         ReportLayout* layout = reports.made(layoutName);
-        if (!layout || !layout->existingPreview())
+        if (!layout || !reports.existingPreview(layout->name()))
             throw std::runtime_error(std::string("no preview of ") + layoutName);
-        return layout->existingPreview()->pageModel();
+        return reports.existingPreview(layout->name())->pageModel();
     }
     bool previewed(const char* layoutName) const
     {
         ReportLayout* layout = reports.made(layoutName);
-        return layout && layout->existingPreview() && layout->existingPreview()->isVisible();
+        return layout && reports.existingPreview(layout->name()) && reports.existingPreview(layout->name())->isVisible();
     }
     // The texts one control printed, in print order.
     static QStringList texts(const PageModel& model, const QString& control)
