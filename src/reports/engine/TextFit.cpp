@@ -13,7 +13,8 @@ constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
 const QString kEllipsis = QString(QChar(0x2026));
 constexpr double kStep = 0.25;        // points between the sizes tried
-constexpr double kTolerance = 0.5;    // device units a line may pass its box by (rounding)
+constexpr double kTolerance = 0.5;
+constexpr double kPadding = 45;       // twips of air a shrunk or cut text keeps from its box's sides    // device units a line may pass its box by (rounding)
 
 enum class Strong { None, LeftToRight, RightToLeft };
 
@@ -84,16 +85,19 @@ void BoxText::draw(QPainter& painter, QPointF topLeft) const
         layout_->draw(&painter, topLeft);
 }
 
-TextFitter::TextFitter(const QPaintDevice& device, double scale) : device_(device), scale_(scale) {}
+TextFitter::TextFitter(const QPaintDevice& device, double scale)
+    : device_(device), scale_(scale), padding_(kPadding * device.logicalDpiX() / 1440.0 * scale)
+{
+}
 
 double TextFitter::floorPoints(double points)
 {
-    return std::min(points, std::max(6.0, points * 0.7));
+    return std::min(points, std::max(6.0, std::ceil(points * 0.7 / kStep) * kStep));
 }
 
 const QFont& TextFitter::font(const FontSpec& spec, double points)
 {
-    const QString key = spec.family + (spec.bold ? u'b' : u'r') + QString::number(points);
+    const FontKey key{&spec, int(std::lround(points / kStep))};
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         QFont f(spec.family);
@@ -136,33 +140,43 @@ BoxText TextFitter::line(const FontSpec& spec, const QString& text, double width
 BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pieces, double width, TextAlign align)
 {
     bool anyFixed = false, anyInserted = false;
-    QString fixedWords, insertedText;
     std::vector<QString> texts;
     texts.reserve(pieces.size());
     for (const CaptionPiece& p : pieces) {
         (p.inserted ? anyInserted : anyFixed) = true;
-        (p.inserted ? insertedText : fixedWords) += p.text;
         texts.push_back(oneLine(p.text));
     }
     // The paragraph takes the direction of the fixed words; a text from the
     // database alone takes its own.
-    Strong strong = firstStrong(fixedWords);
-    if (strong == Strong::None)
-        strong = firstStrong(insertedText);
+    Strong strong = Strong::None;
+    for (bool inserted : {false, true})
+        for (size_t i = 0; i < pieces.size() && strong == Strong::None; ++i)
+            if (pieces[i].inserted == inserted)
+                strong = firstStrong(texts[i]);
     const bool rightToLeft = strong == Strong::RightToLeft;
     const bool isolate = anyFixed && anyInserted;
 
     BoxText box;
+    double room = width;   // what the text may take of the box's width
+    double ascent = -1;
+    auto designAscent = [&] {
+        if (ascent < 0)
+            ascent = QFontMetricsF(font(spec, spec.pointSize), &device_).ascent();
+        return ascent;
+    };
     auto layAt = [&](const Composed& c, double points) {
         box.drawn = c.drawn;
         box.reads = c.reads;
         box.points = points;
         box.rightToLeft = rightToLeft;
         box.layout_ = layOut(c.drawn, font(spec, points), rightToLeft, width, align, false);
-        const QTextLine l = box.layout_->lineAt(0);
+        QTextLine l = box.layout_->lineAt(0);
+        // A smaller text stands on the same baseline as its neighbours.
+        if (l.isValid() && points < spec.pointSize)
+            l.setPosition(QPointF(0, std::max(0.0, designAscent() - l.ascent())));
         box.inked = l.isValid() ? l.naturalTextRect() : QRectF();
-        box.height = l.isValid() ? l.height() : 0;
-        return box.inked.width() <= width + kTolerance;
+        box.height = l.isValid() ? l.y() + l.height() : 0;
+        return box.inked.width() <= room + kTolerance;
     };
 
     Composed composed = compose(pieces, texts, isolate);
@@ -170,9 +184,12 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
     if (layAt(composed, design) || composed.drawn.isEmpty())
         return box;
 
-    // Smaller, from the size the width suggests, down to the floor.
+    // Smaller, from the size the width suggests, down to the floor; a text
+    // made to fit keeps a little air on its sides, so it never touches the
+    // next box's text.
+    room = std::max(1.0, width - padding_);
     const double floor = floorPoints(design);
-    double points = std::floor(design * width / std::max(1.0, box.inked.width()) / kStep) * kStep;
+    double points = std::floor(design * room / std::max(1.0, box.inked.width()) / kStep) * kStep;
     points = std::clamp(points, floor, design - kStep);
     while (true) {
         if (layAt(composed, points))
@@ -185,7 +202,7 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
     // Still too wide at the floor: cut the widest inserted piece, then the next.
     const QFontMetricsF metrics(font(spec, floor), &device_);
     for (size_t round = 0; round < 2 * pieces.size() + 1; ++round) {
-        const double excess = box.inked.width() - width;
+        const double excess = box.inked.width() - room;
         if (excess <= kTolerance)
             return box;
         int widest = -1;
@@ -207,9 +224,9 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
         composed = compose(pieces, texts, isolate);
         layAt(composed, floor);
     }
-    if (box.inked.width() > width + kTolerance) {
+    if (box.inked.width() > room + kTolerance) {
         // Fixed words longer than their box: the layout's fault, cut at the end.
-        const QString cut = metrics.elidedText(composed.reads, Qt::ElideRight, width - 1);
+        const QString cut = metrics.elidedText(composed.reads, Qt::ElideRight, room - 1);
         layAt({cut, cut}, floor);
     }
     return box;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <span>
+#include <utility>
 
 class QPaintDevice;
 class QPainter;
@@ -62,5 +63,9 @@ private:
 
     const QPaintDevice& device_;
     double scale_;
-    QHash<QString, QFont> fonts_;
+    double padding_;   // device units
+    // Fonts by the spec of their control (which outlives a rendering) and
+    // size in steps of a quarter point.
+    using FontKey = std::pair<const FontSpec*, int>;
+    QHash<FontKey, QFont> fonts_;
 };
