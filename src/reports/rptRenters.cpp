@@ -18,7 +18,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     // The strip's words stand over the renter's boxes below them.
     ReportControl strip = Label(QStringLiteral("Label14"), QStringLiteral("ID\tRenter Name\tContact\tAddress"),
                                 {36, 216, body - 72, 252}, Arial(8.25, true));
-    strip.tabs = {648, 2952, 4788};
+    strip.tabs = {72, 648, 2952, 4788};
     strip.backColor = QColor(220, 226, 240);
     group.add(strip);
     const FontSpec renterFont = Arial(9.75, true);

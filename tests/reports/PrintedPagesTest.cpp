@@ -279,7 +279,7 @@ TEST_F(ReportTest, ARenterWhoseRoomsGoOnToTheNextPageIsHeadedAgainAsContinued)
 
     // The strip's words stand over the renter's boxes.
     const auto strip = LineOf(model, "Section6", "Renter Name");
-    EXPECT_TRUE(Printed(strip, "ID", 36)) << Describe(strip);
+    EXPECT_TRUE(Printed(strip, "ID", 72)) << Describe(strip);
     EXPECT_TRUE(Printed(strip, "Renter Name", 648));
     EXPECT_TRUE(Printed(strip, "Contact", 2952));
     EXPECT_TRUE(Printed(strip, "Address", 4788));
@@ -353,5 +353,28 @@ TEST_F(ReportTest, TheContentStartsAnOrdinaryMarginInsideThePaperAndThePrintable
         // The body ends inside the margin on the right too.
         EXPECT_LE(model.origin.x() + layout.bodyWidth() * model.scale, model.paper.width() - kTenMillimetres + 2);
         EXPECT_DOUBLE_EQ(model.scale, 1.0);   // A4 and Letter hold the widest layout at full size
+    }
+}
+
+// Every text keeps inside its box, so boxes of their own within the body keep
+// the header's captions on the paper and off each other.
+TEST_F(ReportTest, HeaderTextsHaveBoxesOfTheirOwnWithinTheBody)
+{
+    for (const QString& name : ReportRegistry::layoutNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const ReportLayout& layout = reports.layout(name);
+        for (const char* section : {"Section4", "Section2", "Section6", "Section1", "Section7", "Section5"}) {
+            const ReportSection* s = layout.section(section);
+            if (!s)
+                continue;
+            for (const auto& c : s->controls())
+                EXPECT_TRUE(c->rect.x() >= 0 && c->rect.x() + c->rect.width() <= layout.bodyWidth())
+                    << section << " " << c->name.toStdString();
+        }
+        const auto& header = layout.section("Section4")->controls();
+        for (size_t i = 0; i < header.size(); ++i)
+            for (size_t j = i + 1; j < header.size(); ++j)
+                EXPECT_FALSE(header[i]->isText() && header[j]->isText() && header[i]->rect.intersects(header[j]->rect))
+                    << header[i]->name.toStdString() << " and " << header[j]->name.toStdString();
     }
 }

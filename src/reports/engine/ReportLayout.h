@@ -38,7 +38,7 @@ struct ReportControl {
     ControlKind kind = ControlKind::Label;
     QRect rect;                  // twips within the section
     Caption caption;             // labels; "%D" in its fixed words becomes the long date when printed
-    std::vector<int> tabs;       // labels: x (in the section) where the caption's tab-separated parts 2, 3, ... start
+    std::vector<int> tabs;       // labels: x (in the section) where each tab-separated part of the caption starts
     QString column;              // field and total boxes
     TotalKind total = TotalKind::Sum;
     QString format;              // "dd-MM-yyyy", "0.00", "0", "#,##0" or empty

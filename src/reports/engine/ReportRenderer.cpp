@@ -435,10 +435,13 @@ private:
     // each kept inside its own stretch of the label.
     void paintTabbed(QPainter& p, const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
     {
-        const QStringList parts = captionOf(c).text().split(u'\t');
+        QStringList parts = captionOf(c).text().split(u'\t');
+        while (size_t(parts.size()) > c.tabs.size())   // parts without a stop of their own share the last
+            parts[parts.size() - 2] += u' ' + parts.takeLast();
+        const int end = c.rect.x() + c.rect.width();
         for (int i = 0; i < parts.size(); ++i) {
-            const int from = i == 0 ? c.rect.x() : c.tabs[std::min(size_t(i - 1), c.tabs.size() - 1)];
-            const int to = size_t(i) < c.tabs.size() ? c.tabs[size_t(i)] : c.rect.x() + c.rect.width();
+            const int from = std::min(c.tabs[size_t(i)], end);
+            const int to = size_t(i + 1) < c.tabs.size() ? c.tabs[size_t(i + 1)] : end;
             const QRect cell(from, box.y(), std::max(0, to - from), box.height());
             BoxText text = text_->line(c.font, parts[i], cell.width() * kx_, TextAlign::Left);
             text.draw(p, QPointF(cell.x() * kx_, d.y()));
