@@ -79,6 +79,7 @@ TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverO
     t.exec("insert into PersonalAcc values (1,1,'1405-01-10','Paid in full',0,10000000,-10000000),"
            "(1,2,'1405-01-11','Old debt',999999999999.99,1000000,999989999999.99)");
     t.exec("update Persons set RegNo='12345-1234567-1' where SID=1");
+    t.exec("update RoomAllot set Monthly=123456789012.5 where LID=3");   // in a growing box
 
     struct Case {
         const char* layout;
@@ -95,11 +96,12 @@ TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverO
         {"rptPersonalAcc", kLedger, "txtAmtPaid", "1000000.00", true, false},
         {"rptPerson", "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID", "txtRegNo",
          "12345-1234567-1", true, false},
+        {"rptRenters", nullptr, "txtMonthly", "123456789012.5", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.text);
         ReportLayout& layout = reports.layout(c.layout);
-        ASSERT_TRUE(FillReport(t.app(), layout, c.sql));
+        ASSERT_TRUE(c.sql ? FillReport(t.app(), layout, c.sql) : FillRentersReport(t.app(), reports));
         const PageModel model = Render(layout);
         const PrintedText* printed = nullptr;
         for (const PrintedText& p : model.inSection("Section1"))
@@ -117,7 +119,8 @@ TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverO
         } else {
             EXPECT_EQ(printed->text, c.text);
         }
-        // Its neighbours on the line keep inside theirs too.
+        // On one line, its neighbours inside theirs too.
+        EXPECT_LT(printed->inked.height(), printed->box.height() + 5);
         for (const PrintedText& p : LineOf(model, "Section1", printed->text))
             ExpectInside(p);
     }

@@ -234,6 +234,16 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
 
 BoxText TextFitter::wrapped(const FontSpec& spec, const QString& stored, double width, TextAlign align)
 {
+    // One word (an amount, a number) is better smaller than broken; broken
+    // only rather than cut.
+    bool oneWord = !stored.isEmpty();
+    for (QChar c : stored)
+        oneWord = oneWord && !c.isSpace();
+    if (oneWord) {
+        BoxText single = line(spec, stored, width, align);
+        if (single.reads == stored)
+            return single;
+    }
     // Line breaks of the stored text stay line breaks.
     QString text = stored;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

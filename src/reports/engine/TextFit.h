@@ -52,6 +52,8 @@ public:
 
     BoxText line(const FontSpec& font, std::span<const CaptionPiece> pieces, double width, TextAlign align);
     BoxText line(const FontSpec& font, const QString& text, double width, TextAlign align);
+    // Lines broken between words (within a word only when it is wider than
+    // the box); a text of one word prints smaller on one line when it can.
     BoxText wrapped(const FontSpec& font, const QString& text, double width, TextAlign align);
 
     static double floorPoints(double points);
