@@ -103,22 +103,22 @@ TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverO
         ReportLayout& layout = reports.layout(c.layout);
         ASSERT_TRUE(c.sql ? FillReport(t.app(), layout, c.sql) : FillRentersReport(t.app(), reports));
         const PageModel model = Render(layout);
-        const PrintedText* printed = nullptr;
-        for (const PrintedText& p : model.inSection("Section1"))
-            if (p.control == c.control && (p.text == c.text || p.text.endsWith(kEllipsis)))
-                printed = printed ? printed : (c.cut == p.text.endsWith(kEllipsis) ? &p : nullptr);
-        ASSERT_NE(printed, nullptr) << Describe(model.inSection("Section1"));
+        // Whole, or cut visibly keeping its beginning.
+        auto shows = [&](const PrintedText& p) {
+            return p.control == c.control
+                   && (c.cut ? p.text.endsWith(kEllipsis) && QString(c.text).startsWith(p.text.chopped(1))
+                             : p.text == c.text);
+        };
+        const auto rows = model.inSection("Section1");
+        const auto found = std::find_if(rows.begin(), rows.end(), shows);
+        ASSERT_NE(found, rows.end()) << Describe(rows);
+        const PrintedText* printed = &*found;
         ExpectInside(*printed);
         const double design = DesignPoints(layout, *printed);
         EXPECT_EQ(printed->points < design, c.smaller) << printed->points;
         EXPECT_GE(printed->points, TextFitter::floorPoints(design));
-        if (c.cut) {
-            // Cut only at the floor, visibly, keeping its beginning.
+        if (c.cut)   // only at the floor
             EXPECT_EQ(printed->points, TextFitter::floorPoints(design));
-            EXPECT_TRUE(QString(c.text).startsWith(printed->text.chopped(1))) << printed->text.toStdString();
-        } else {
-            EXPECT_EQ(printed->text, c.text);
-        }
         // On one line, its neighbours inside theirs too.
         EXPECT_LT(printed->inked.height(), printed->box.height() + 5);
         for (const PrintedText& p : LineOf(model, "Section1", printed->text))
