@@ -100,7 +100,8 @@ ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& opts)
 
 void AddListTitle(ReportSection& header, int bodyWidth, const QString& title, QPoint at, TextAlign align)
 {
-    const int width = align == TextAlign::Center ? std::max(600, bodyWidth - 2 * at.x()) : 4500;
+    // A centred title is centred on the body where the body leaves it room.
+    const int width = align == TextAlign::Center ? std::max(1800, bodyWidth - 2 * at.x()) : 4500;
     header.add(Label(QStringLiteral("Label12"), title, {at.x(), at.y(), width, 300}, TimesNewRoman(11, true), align));
 }
 

@@ -122,10 +122,12 @@ void SetReportHeader(AppContext& app, ReportLayout& layout)
             mono && picture.load(path))
             mono->picture = picture;
     }
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbcomp"),
-                      LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=1")));
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbadd"),
-                      LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=2")));
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("LbCont"),
-                      LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=3")));
+    // The business's lines are text from the database: cut, when too long, with "…".
+    auto setting = [&](const char* row) {
+        return Caption::fromData(LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"),
+                                            QString::fromLatin1(row)));
+    };
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbcomp"), setting("nbr=1"));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbadd"), setting("nbr=2"));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("LbCont"), setting("nbr=3"));
 }

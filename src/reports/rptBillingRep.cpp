@@ -16,7 +16,8 @@ std::unique_ptr<ReportLayout> layouts::rptBillingRep()
     AddCaptionLine(header, QStringLiteral("Label11"), {0, 1944});
     AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
 
-    const FontSpec headings = ArialNarrow(9, true);
+    // Ten columns: a size smaller than the other ledgers' headings, so "Amount Due" fits its box.
+    const FontSpec headings = ArialNarrow(8.75, true);
     AddPageHeader(*layout, Family::Ledger,
                   {{"TrID", 0, 600},
                    {"Date", 648, 1000},

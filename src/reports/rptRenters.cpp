@@ -15,10 +15,10 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     layout->addSection(QStringLiteral("Section2"), SectionKind::PageHeader, 6);
 
     ReportSection& group = layout->addSection(QStringLiteral("Section6"), SectionKind::GroupHeader, 1293);
-    ReportControl strip = Label(QStringLiteral("Label14"),
-                                QStringLiteral(" ID          Renter Name                                          "
-                                               "Contact                                 Address"),
+    // The strip's words stand over the renter's boxes below them.
+    ReportControl strip = Label(QStringLiteral("Label14"), QStringLiteral("ID\tRenter Name\tContact\tAddress"),
                                 {36, 216, body - 72, 252}, Arial(8.25, true));
+    strip.tabs = {72, 648, 2952, 4788};
     strip.backColor = QColor(220, 226, 240);
     group.add(strip);
     const FontSpec renterFont = Arial(9.75, true);
@@ -31,6 +31,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     renterBox("TRname", "RName", {648, 504, 2268, 260}, TextAlign::Left);
     renterBox("TContact", "Contact", {2952, 504, 1800, 260}, TextAlign::Left);
     renterBox("TAddress", "Address", {4788, 504, body - 4788 - 36, 260}, TextAlign::Left);
+    group.setContinuedMark(QStringLiteral("TRname"));
     group.add(Line(QStringLiteral("Line2"), {36, 792, body - 72, 0}));
     group.add(RoundRect(QStringLiteral("Shape2"), {2919, 972, 5853, 315}));
     const FontSpec headingFont = Arial(8.25, true);

@@ -41,6 +41,25 @@ const std::map<QString, QString>& openerQueries()
     return queries;
 }
 
+// "Renter : {name}   (dates)": the parts in braces are text from the database.
+Caption CaptionOf(const QString& text)
+{
+    Caption caption;
+    int at = 0;
+    while (at < text.size()) {
+        const int open = int(text.indexOf(u'{', at));
+        const int close = open < 0 ? -1 : int(text.indexOf(u'}', open));
+        if (close < 0) {
+            caption.fixed(text.mid(at));
+            break;
+        }
+        caption.fixed(text.mid(at, open - at));
+        caption.inserted(text.mid(open + 1, close - open - 1));
+        at = close + 1;
+    }
+    return caption;
+}
+
 class ConsoleMessages : public MessageBoxes {
 public:
     MsgAnswer show(const Message& m) override
@@ -71,7 +90,7 @@ int main(int argc, char** argv)
     args.addPositionalArgument(QStringLiteral("layout"), ReportRegistry::layoutNames().join(u' '));
     args.addPositionalArgument(QStringLiteral("output"), QStringLiteral("the PDF to write"));
     args.addOption({QStringLiteral("query"), QStringLiteral("the query that fills the layout"), QStringLiteral("sql")});
-    args.addOption({QStringLiteral("label"), QStringLiteral("sets a label's caption"),
+    args.addOption({QStringLiteral("label"), QStringLiteral("sets a label's caption; {text} is text from the database"),
                     QStringLiteral("Section.Control=Text")});
     args.process(qapp);
     const QStringList pos = args.positionalArguments();
@@ -115,7 +134,8 @@ int main(int argc, char** argv)
     for (const QString& label : args.values(QStringLiteral("label"))) {
         const int dot = int(label.indexOf(u'.'));
         const int eq = int(label.indexOf(u'='));
-        if (dot < 0 || eq < dot || !layout->setCaption(label.left(dot), label.mid(dot + 1, eq - dot - 1), label.mid(eq + 1)))
+        if (dot < 0 || eq < dot
+            || !layout->setCaption(label.left(dot), label.mid(dot + 1, eq - dot - 1), CaptionOf(label.mid(eq + 1))))
             std::fprintf(stderr, "no label %s\n", qPrintable(label));
     }
     const qint64 filledMs = timer.elapsed();

@@ -3,19 +3,24 @@
 #include "reports/engine/ReportLayout.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
 // What a rendering put on paper, for checks that look at the printed
 // report rather than at pixels. Positions are layout twips: x as stored in
-// the layout, y from the top of the page's printable area.
+// the layout, y from the top of the page's content (inside its margin).
 struct PrintedText {
     int page = 0;   // from 1
     QString section;
     QString control;
-    QString text;
+    QString text;   // as it reads, "…" where it was cut
     QRect box;
     TextAlign align = TextAlign::Left;
+    QString drawn;             // what the painter got, direction isolates included
+    double points = 0;         // the size it printed at, in the layout's points
+    QRectF inked;              // where its characters stand, in the frame of `box`
+    bool rightToLeft = false;  // the direction of its paragraph
 };
 
 struct PrintedPicture {
@@ -27,6 +32,13 @@ struct PrintedPicture {
 
 struct PageModel {
     int pages = 0;
+    // In twips from the paper's top-left corner: the paper, the printer's
+    // printable area and where the layout's top-left corner prints. The
+    // layout prints at `scale`, below 1 when it is wider than the page.
+    QSize paper;
+    QRect printable;
+    QPoint origin;
+    double scale = 1;
     std::vector<PrintedText> texts;
     std::vector<PrintedPicture> pictures;
 

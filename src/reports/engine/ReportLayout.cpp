@@ -103,7 +103,7 @@ ReportControl* ReportLayout::control(const QString& sectionName, const QString& 
     return s ? s->control(controlName) : nullptr;
 }
 
-bool ReportLayout::setCaption(const QString& sectionName, const QString& controlName, const QString& caption)
+bool ReportLayout::setCaption(const QString& sectionName, const QString& controlName, const Caption& caption)
 {
     ReportControl* c = control(sectionName, controlName);
     if (!c || c->kind != ControlKind::Label)

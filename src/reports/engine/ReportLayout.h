@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ResultSet.h"
+#include "reports/engine/Caption.h"
 
 #include <QColor>
 #include <QImage>
@@ -33,12 +34,14 @@ struct ReportControl {
     QString name;
     ControlKind kind = ControlKind::Label;
     QRect rect;                  // twips within the section
-    QString caption;             // labels; "%D" becomes the long date when printed
+    Caption caption;             // labels; "%D" in its fixed words becomes the long date when printed
+    std::vector<int> tabs;       // labels: x (in the section) where each tab-separated part of the caption starts
     QString column;              // field and total boxes
     TotalKind total = TotalKind::Sum;
     QString format;              // "dd-MM-yyyy", "0.00", "0", "#,##0" or empty
     TextAlign align = TextAlign::Left;
-    bool grows = false;          // extends downward to show long text
+    bool grows = false;          // extends downward to show long text; other text boxes print on one line,
+                                 // smaller when the text is too wide, down to a floor, and only then cut with "…"
     FontSpec font;
     QColor foreColor = Qt::black;
     QColor backColor;            // invalid: transparent
@@ -64,10 +67,16 @@ public:
     ReportControl* control(const QString& name) const;   // case ignored; null when absent
     ReportControl& add(ReportControl control);
 
+    // A group header printed again on the next page when its group goes on
+    // there marks this control of it " (continued)".
+    const QString& continuedMark() const { return continuedMark_; }
+    void setContinuedMark(const QString& control) { continuedMark_ = control; }
+
 private:
     QString name_;
     SectionKind kind_;
     int height_;
+    QString continuedMark_;
     std::vector<std::unique_ptr<ReportControl>> controls_;
 };
 
@@ -114,7 +123,9 @@ public:
     ReportControl* control(const QString& section, const QString& control) const;
 
     // Sets a label's caption; false when the section or label is not there.
-    bool setCaption(const QString& section, const QString& control, const QString& caption);
+    // Text from the database goes in as inserted pieces of the caption:
+    // setCaption("section4", "Label15", Caption("Renter : ").inserted(name)).
+    bool setCaption(const QString& section, const QString& control, const Caption& caption);
 
     const ReportData& data() const { return data_; }
     void setData(ReportData data) { data_ = std::move(data); }

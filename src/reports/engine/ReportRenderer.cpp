@@ -1,15 +1,13 @@
 #include "reports/engine/ReportRenderer.h"
 
 #include "data/ValueFormat.h"
+#include "reports/engine/TextFit.h"
 
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
@@ -45,22 +43,14 @@ std::vector<PrintedText> PageModel::onPage(int page) const
 namespace {
 
 constexpr int kRoundRadius = 90;   // twips
+constexpr double kMargin = 567;    // twips: the content starts 10 mm from the paper's edges
+const QString kContinued = QStringLiteral(" (continued)");
 
 QString valueText(const QVariant& v, const ReportControl& c, bool isYesNo)
 {
     if (c.format.isEmpty())
         return DisplayText(v, isYesNo);
     return FormatValue(v, c.format).toString();
-}
-
-Qt::Alignment qtAlign(TextAlign a)
-{
-    switch (a) {
-    case TextAlign::Center: return Qt::AlignHCenter;
-    case TextAlign::Right: return Qt::AlignRight;
-    case TextAlign::Left: break;
-    }
-    return Qt::AlignLeft;
 }
 
 struct Band {
@@ -71,6 +61,7 @@ struct Band {
     int height = 0;
     int growth = 0;        // extra height from growing boxes
     int growFrom = 0;      // controls at or below this y move down by `growth`
+    bool continued = false;   // a group header repeated on the next page of its group
 };
 
 struct Page {
@@ -82,13 +73,8 @@ public:
     Renderer(const ReportLayout& layout, QPagedPaintDevice& device, const RenderOptions& options)
         : layout_(layout), data_(layout.data()), device_(device)
     {
-        const double dpiX = device.logicalDpiX();
-        const double dpiY = device.logicalDpiY();
-        const double widthTwips = device.width() * 1440.0 / dpiX;
-        scale_ = std::min(1.0, widthTwips / std::max(1, layout.bodyWidth()));
-        kx_ = dpiX / 1440.0 * scale_;
-        ky_ = dpiY / 1440.0 * scale_;
-        pageHeight_ = int(device.height() / ky_);
+        placeOnPaper();
+        text_ = std::make_unique<TextFitter>(device, scale_);
         longDate_ = QLocale().toString(options.today, QLocale::LongFormat);
 
         reportHeader_ = layout.section(SectionKind::ReportHeader);
@@ -105,23 +91,56 @@ public:
     PageModel run()
     {
         paginate();
-        PageModel model;
-        model.pages = int(pages_.size());
+        model_.pages = int(pages_.size());
         QPainter painter;
         if (!painter.begin(&device_))
-            return model;
+            return std::move(model_);
         painter.setRenderHint(QPainter::Antialiasing);
         for (size_t p = 0; p < pages_.size(); ++p) {
             if (p > 0)
                 device_.newPage();
+            painter.save();
+            painter.translate(offset_);
             for (const Band& band : pages_[p].bands)
-                paintBand(painter, band, int(p) + 1, model);
+                paintBand(painter, band, int(p) + 1);
+            painter.restore();
         }
         painter.end();
-        return model;
+        return std::move(model_);
     }
 
 private:
+    // The content starts an ordinary margin from the paper's edges, and
+    // never outside the printer's printable area or the device's own margins.
+    void placeOnPaper()
+    {
+        QPageLayout page = device_.pageLayout();
+        page.setUnits(QPageLayout::Point);
+        const QRectF paper = page.fullRect();
+        const QMarginsF printer = page.minimumMargins() * 20;
+        const QMarginsF own = page.mode() == QPageLayout::FullPageMode ? QMarginsF() : page.margins() * 20;
+        const double left = std::max({kMargin, printer.left(), own.left()});
+        const double top = std::max({kMargin, printer.top(), own.top()});
+        const double right = std::max({kMargin, printer.right(), own.right()});
+        const double bottom = std::max({kMargin, printer.bottom(), own.bottom()});
+        const double paperWidth = paper.width() * 20;
+        const double paperHeight = paper.height() * 20;
+
+        const double dpiX = device_.logicalDpiX();
+        const double dpiY = device_.logicalDpiY();
+        scale_ = std::min(1.0, (paperWidth - left - right) / std::max(1, layout_.bodyWidth()));
+        kx_ = dpiX / 1440.0 * scale_;
+        ky_ = dpiY / 1440.0 * scale_;
+        pageHeight_ = int((paperHeight - top - bottom) / scale_);
+        offset_ = QPointF((left - own.left()) * dpiX / 1440.0, (top - own.top()) * dpiY / 1440.0);
+
+        model_.paper = QSize(qRound(paperWidth), qRound(paperHeight));
+        model_.printable = QRect(QPoint(qRound(printer.left()), qRound(printer.top())),
+                                 QPoint(qRound(paperWidth - printer.right()), qRound(paperHeight - printer.bottom())));
+        model_.origin = QPoint(qRound(left), qRound(top));
+        model_.scale = scale_;
+    }
+
     // Column numbers are looked up once per rendering, not per row.
     void bindColumns()
     {
@@ -179,33 +198,23 @@ private:
         }
     }
 
-    const QFont& fontOf(const ReportControl& c)
+    // A label's caption with "%D" of its fixed words replaced by the date.
+    Caption captionOf(const ReportControl& c) const
     {
-        auto it = fonts_.find(&c);
-        if (it == fonts_.end()) {
-            QFont f(c.font.family);
-            f.setPointSizeF(c.font.pointSize * scale_);
-            f.setBold(c.font.bold);
-            it = fonts_.insert(&c, f);
+        Caption out;
+        for (const CaptionPiece& p : c.caption.pieces()) {
+            if (p.inserted)
+                out.inserted(p.text);
+            else
+                out.fixed(QString(p.text).replace(QStringLiteral("%D"), longDate_));
         }
-        return *it;
+        return out;
     }
 
-    const QFontMetricsF& metricsOf(const ReportControl& c)
-    {
-        auto it = metrics_.find(&c);
-        if (it == metrics_.end())
-            it = metrics_.insert(&c, QFontMetricsF(fontOf(c), &device_));
-        return *it;
-    }
-
-    QString textOf(const ReportControl& c, const Band& band) const
+    // The value a field or total box prints.
+    QString valueOf(const ReportControl& c, const Band& band) const
     {
         switch (c.kind) {
-        case ControlKind::Label: {
-            QString s = c.caption;
-            return s.replace(QStringLiteral("%D"), longDate_);
-        }
         case ControlKind::Field: {
             const bool fromParent = band.section == groupHeader_ && data_.parents();
             const ResultSet& source = fromParent ? *data_.parents() : data_.rows();
@@ -219,6 +228,8 @@ private:
                 && size_t(band.group) < groupTotals_.size())
                 return groupTotals_[size_t(band.group)].value(&c);
             return reportTotals_.value(&c);
+        case ControlKind::Label:
+            return captionOf(c).text();
         default:
             return {};
         }
@@ -235,12 +246,11 @@ private:
         for (const auto& c : s->controls()) {
             if (!c->grows || !c->isText())
                 continue;
-            const QString text = textOf(*c, b);
+            const QString text = valueOf(*c, b);
             if (text.isEmpty())
                 continue;
-            const QRectF need = metricsOf(*c).boundingRect(QRectF(0, 0, c->rect.width() * kx_, 1e6),
-                                                            Qt::TextWordWrap | qtAlign(c->align), text);
-            const int needTwips = int(std::ceil(need.height() / ky_));
+            const BoxText wrapped = text_->wrapped(c->font, text, c->rect.width() * kx_, c->align);
+            const int needTwips = int(std::ceil(wrapped.height / ky_));
             const int extra = needTwips - c->rect.height();
             if (extra > 0) {
                 b.growth = std::max(b.growth, extra);
@@ -281,13 +291,14 @@ private:
     }
 
     // Starts a new page unless `need` fits; a band taller than a page goes on
-    // a page of its own rather than never.
-    void ensure(int need)
+    // a page of its own rather than never. True when a page was started.
+    bool ensure(int need)
     {
-        if (!fresh_ && y_ + need > bottom()) {
-            finishPage();
-            startPage();
-        }
+        if (fresh_ || y_ + need <= bottom())
+            return false;
+        finishPage();
+        startPage();
+        return true;
     }
 
     void put(const Band& b)
@@ -303,19 +314,36 @@ private:
         const auto& groups = data_.groups();
         for (size_t g = 0; g < groups.size(); ++g) {
             const ReportGroup& group = groups[g];
+            const int last = group.rows.empty() ? lastRow_ : group.rows.back();
+            // The totals after a group's last row stay on that row's page.
+            int tail = groupFooter_ ? measure(groupFooter_, int(g), last).height : 0;
+            if (reportFooter_ && g + 1 == groups.size())
+                tail += measure(reportFooter_, -1, last).height;
+
             if (groupHeader_) {
-                Band head = measure(groupHeader_, int(g), group.parentRow);
-                // Keep a group's heading with its first row.
+                // A group's heading stays with its first row.
+                const Band head = measure(groupHeader_, int(g), group.parentRow);
                 int need = head.height;
                 if (detail_ && !group.rows.empty())
                     need += measure(detail_, int(g), group.rows.front()).height;
+                if (!detail_ || group.rows.size() <= 1)
+                    need += tail;
                 ensure(need);
                 put(head);
             }
             if (detail_)
-                for (int r : group.rows) {
-                    lastRow_ = r;
-                    put(measure(detail_, int(g), r));
+                for (size_t i = 0; i < group.rows.size(); ++i) {
+                    lastRow_ = group.rows[i];
+                    const Band row = measure(detail_, int(g), lastRow_);
+                    const int need = row.height + (i + 1 == group.rows.size() ? tail : 0);
+                    if (ensure(need) && groupHeader_) {
+                        // The group goes on: its heading again, marked as continued.
+                        Band again = measure(groupHeader_, int(g), group.parentRow);
+                        again.continued = true;
+                        place(again);
+                    }
+                    place(row);
+                    fresh_ = false;
                 }
             if (groupFooter_)
                 put(measure(groupFooter_, int(g), lastRow_));
@@ -330,7 +358,7 @@ private:
         return QRectF(twips.x() * kx_, (bandY + twips.y()) * ky_, twips.width() * kx_, twips.height() * ky_);
     }
 
-    void paintBand(QPainter& p, const Band& band, int page, PageModel& model)
+    void paintBand(QPainter& p, const Band& band, int page)
     {
         for (const auto& cp : band.section->controls()) {
             const ReportControl& c = *cp;
@@ -346,13 +374,13 @@ private:
             case ControlKind::Label:
             case ControlKind::Field:
             case ControlKind::Total:
-                paintText(p, c, band, d, r, page, model);
+                paintText(p, c, band, d, r.translated(0, band.y), page);
                 break;
             case ControlKind::Picture:
                 if (!c.picture.isNull()) {
                     const QSizeF fit = QSizeF(c.picture.size()).scaled(d.size(), Qt::KeepAspectRatio);
                     p.drawImage(QRectF(d.topLeft(), fit), c.picture);
-                    model.pictures.push_back({page, band.section->name(), c.name, r.translated(0, band.y)});
+                    model_.pictures.push_back({page, band.section->name(), c.name, r.translated(0, band.y)});
                 }
                 break;
             case ControlKind::Line:
@@ -377,26 +405,65 @@ private:
         }
     }
 
-    void paintText(QPainter& p, const ReportControl& c, const Band& band, const QRectF& d, const QRect& r, int page,
-                   PageModel& model)
+    // `box` in twips of the page, `d` the same box on the device.
+    void paintText(QPainter& p, const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
     {
-        QString text = textOf(c, band);
         if (c.backColor.isValid())
             p.fillRect(d, c.backColor);
-        if (!text.isEmpty()) {
-            int flags = int(qtAlign(c.align)) | Qt::AlignTop | Qt::TextDontClip;
-            if (c.grows)
-                flags |= Qt::TextWordWrap;
-            else if (c.kind == ControlKind::Field && c.align == TextAlign::Left)
-                // A long text stops at the next column; numbers are never cut.
-                text = metricsOf(c).elidedText(text, Qt::ElideRight, d.width());
-            if (!c.grows)
-                flags |= Qt::TextSingleLine;
-            p.setFont(fontOf(c));
-            p.setPen(c.foreColor);
-            p.drawText(d, flags, text);
+        p.setPen(c.foreColor);
+        if (c.kind == ControlKind::Label && !c.tabs.empty()) {
+            paintTabbed(p, c, band, d, box, page);
+            return;
         }
-        model.texts.push_back({page, band.section->name(), c.name, text, r.translated(0, band.y), c.align});
+        BoxText text;
+        if (c.kind == ControlKind::Label) {
+            const Caption caption = captionOf(c);
+            text = text_->line(c.font, caption.pieces(), d.width(), c.align);
+        } else if (c.grows) {
+            text = text_->wrapped(c.font, valueOf(c, band), d.width(), c.align);
+        } else if (band.continued && c.name.compare(band.section->continuedMark(), Qt::CaseInsensitive) == 0) {
+            const CaptionPiece marked[] = {{valueOf(c, band), true}, {kContinued, false}};
+            text = text_->line(c.font, marked, d.width(), c.align);
+        } else {
+            text = text_->line(c.font, valueOf(c, band), d.width(), c.align);
+        }
+        text.draw(p, d.topLeft());
+        record(c, band, box, text, page);
+    }
+
+    // A caption whose tab-separated parts start at the label's tab stops,
+    // each kept inside its own stretch of the label.
+    void paintTabbed(QPainter& p, const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
+    {
+        QStringList parts = captionOf(c).text().split(u'\t');
+        while (size_t(parts.size()) > c.tabs.size())   // parts without a stop of their own share the last
+            parts[parts.size() - 2] += u' ' + parts.takeLast();
+        const int end = c.rect.x() + c.rect.width();
+        for (int i = 0; i < parts.size(); ++i) {
+            const int from = std::min(c.tabs[size_t(i)], end);
+            const int to = size_t(i + 1) < c.tabs.size() ? c.tabs[size_t(i + 1)] : end;
+            const QRect cell(from, box.y(), std::max(0, to - from), box.height());
+            BoxText text = text_->line(c.font, parts[i], cell.width() * kx_, TextAlign::Left);
+            text.draw(p, QPointF(cell.x() * kx_, d.y()));
+            record(c, band, cell, text, page);
+        }
+    }
+
+    void record(const ReportControl& c, const Band& band, const QRect& box, const BoxText& text, int page)
+    {
+        PrintedText printed;
+        printed.page = page;
+        printed.section = band.section->name();
+        printed.control = c.name;
+        printed.text = text.reads;
+        printed.box = box;
+        printed.align = c.align;
+        printed.drawn = text.drawn;
+        printed.points = text.points;
+        printed.inked = QRectF(box.x() + text.inked.x() / kx_, box.y() + text.inked.y() / ky_,
+                               text.inked.width() / kx_, text.inked.height() / ky_);
+        printed.rightToLeft = text.rightToLeft;
+        model_.texts.push_back(std::move(printed));
     }
 
     const ReportLayout& layout_;
@@ -406,7 +473,10 @@ private:
     double kx_ = 1;
     double ky_ = 1;
     int pageHeight_ = 0;
+    QPointF offset_;   // device units from the device's origin to the content's
     QString longDate_;
+    std::unique_ptr<TextFitter> text_;
+    PageModel model_;
 
     const ReportSection* reportHeader_ = nullptr;
     const ReportSection* pageHeader_ = nullptr;
@@ -419,8 +489,6 @@ private:
     QHash<const ReportControl*, int> columnOf_;
     QHash<const ReportControl*, QString> reportTotals_;
     std::vector<QHash<const ReportControl*, QString>> groupTotals_;
-    QHash<const ReportControl*, QFont> fonts_;
-    QHash<const ReportControl*, QFontMetricsF> metrics_;
 
     std::vector<Page> pages_;
     int y_ = 0;

@@ -13,9 +13,13 @@ struct RenderOptions {
 };
 
 // Lays the layout's data out in pages and paints them on `device`: the one
-// paint routine of the preview, the printer and PDF files. Bands never split
-// across pages; when the layout is wider than the printable area it is
-// scaled down to fit. Returns what was printed.
+// paint routine of the preview, the printer and PDF files. The content starts
+// 10 mm from the paper's edges (further in where the printer cannot print);
+// when the layout is wider than that it is scaled down to fit. Bands never
+// split across pages; a group going on to a new page repeats its heading,
+// marked as continued, and the totals after a group's or the report's last
+// row stay on that row's page. Every text keeps inside its box (TextFit.h).
+// Returns what was printed.
 PageModel RenderReport(const ReportLayout& layout, QPagedPaintDevice& device, const RenderOptions& options);
 
 // The paper and margins of the default printer.

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "reports/engine/Caption.h"
+#include "reports/engine/ReportLayout.h"
+
+#include <QFont>
+#include <QHash>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <span>
+#include <utility>
+
+class QPaintDevice;
+class QPainter;
+class QTextLayout;
+
+// Text laid out for one box, ready to paint: one line that fits the box's
+// width, or the wrapped lines of a growing box. Sizes are device units.
+class BoxText {
+public:
+    BoxText();
+    BoxText(BoxText&&) noexcept;
+    BoxText& operator=(BoxText&&) noexcept;
+    ~BoxText();
+
+    QString drawn;             // what the painter gets, direction isolates included
+    QString reads;             // the characters as they read, "…" where cut
+    double points = 0;         // the layout's point size it prints at
+    bool rightToLeft = false;  // the direction of the text's paragraph
+    QRectF inked;              // where the characters stand, from the box's top-left
+    double height = 0;         // of all its lines
+
+    // Paints with the box's top-left corner at `topLeft`.
+    void draw(QPainter& painter, QPointF topLeft) const;
+
+private:
+    friend class TextFitter;
+    std::unique_ptr<QTextLayout> layout_;
+};
+
+// Lays out the texts of a rendering. A line too wide for its box prints
+// smaller, down to a floor of 70% of its size (6 points at the least), and
+// only then is cut with "…": in a caption, in its inserted pieces, never in
+// its fixed words. Inserted pieces among fixed words are isolated in their own
+// direction; a text alone takes its own direction, so a wrapped right-to-left
+// text starts at its box's right edge.
+class TextFitter {
+public:
+    // `scale` shrinks the layout's points when the page is narrower than it.
+    TextFitter(const QPaintDevice& device, double scale);
+
+    BoxText line(const FontSpec& font, std::span<const CaptionPiece> pieces, double width, TextAlign align);
+    BoxText line(const FontSpec& font, const QString& text, double width, TextAlign align);
+    // Lines broken between words (within a word only when it is wider than
+    // the box); a text of one word prints smaller on one line when it can.
+    BoxText wrapped(const FontSpec& font, const QString& text, double width, TextAlign align);
+
+    static double floorPoints(double points);
+
+private:
+    const QFont& font(const FontSpec& spec, double points);
+    std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, bool rightToLeft, double width,
+                                        TextAlign align, bool wrap) const;
+
+    const QPaintDevice& device_;
+    double scale_;
+    double padding_;   // device units
+    // Fonts by the spec of their control (which outlives a rendering) and
+    // size in steps of a quarter point.
+    using FontKey = std::pair<const FontSpec*, int>;
+    QHash<FontKey, QFont> fonts_;
+};

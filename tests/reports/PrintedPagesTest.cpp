@@ -1,0 +1,383 @@
+// What a printed page must keep: every text inside its box, captions in
+// reading order and on the paper, groups that go on to a new page headed
+// again, totals with their rows, and an ordinary margin.
+#include "ReportFixture.h"
+#include "reports/engine/ReportRenderer.h"
+#include "reports/engine/TextFit.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+namespace {
+
+const QString kEllipsis = QString(QChar(0x2026));
+const QString kPersianName = QString::fromUtf8("احمد رضایی");
+const int kTenMillimetres = 567;   // twips
+
+const char* const kLedger = "Select Dat, Details,AmtDue,AmtPaid,Balance from PersonalAcc where SID=1 order by Dat,SNO";
+const char* const kRent = "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  "
+                          "where TrID=TRID  order by TrID ";
+
+PageModel Render(const ReportLayout& layout, const QPageLayout& page = DefaultPageLayout())
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(page);
+    return RenderReport(layout, writer, RenderOptions{QDate(2026, 12, 10)});
+}
+
+const PrintedText* Find(const PageModel& model, const QString& control, int page = 0)
+{
+    for (const PrintedText& t : model.texts)
+        if (t.control.compare(control, Qt::CaseInsensitive) == 0 && (page == 0 || t.page == page))
+            return &t;
+    return nullptr;
+}
+
+// The characters stand inside the box (a quarter of a point of rounding allowed).
+void ExpectInside(const PrintedText& t)
+{
+    const QRectF box = QRectF(t.box).adjusted(-5, -5, 5, 5);
+    EXPECT_TRUE(box.contains(QRectF(t.inked.x(), t.inked.y(), t.inked.width(), 1)))
+        << t.control.toStdString() << " '" << t.text.toStdString() << "' inked " << t.inked.x() << ".."
+        << t.inked.right() << " in box " << t.box.x() << ".." << t.box.x() + t.box.width();
+}
+
+double DesignPoints(const ReportLayout& layout, const PrintedText& t)
+{
+    const ReportControl* c = layout.control(t.section, t.control);
+    return c ? c->font.pointSize : 0;
+}
+
+// Whether `part` of a caption, laid out as a left-to-right line, reads from
+// left to right: each character right of the one before.
+bool ReadsLeftToRight(const QString& drawn, const QString& part)
+{
+    const int at = int(drawn.indexOf(part));
+    if (at < 0)
+        return false;
+    QTextLayout layout(drawn, QFont("Liberation Sans", 9));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (int i = at; i < at + part.size(); ++i)
+        if (line.cursorToX(i + 1) <= line.cursorToX(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverOverprint)
+{
+    t.exec("delete from PersonalAcc");
+    t.exec("insert into PersonalAcc values (1,1,'1405-01-10','Paid in full',0,10000000,-10000000),"
+           "(1,2,'1405-01-11','Old debt',999999999999.99,1000000,999989999999.99)");
+    t.exec("update Persons set RegNo='12345-1234567-1' where SID=1");
+    t.exec("update RoomAllot set Monthly=123456789012.5 where LID=3");   // in a growing box
+
+    struct Case {
+        const char* layout;
+        const char* sql;
+        const char* control;
+        const char* text;   // as printed
+        bool smaller;       // below its own size
+        bool cut;
+    };
+    const Case cases[] = {
+        {"rptPersonalAcc", kLedger, "txtAmtPaid", "10000000.00", true, false},
+        {"rptPersonalAcc", kLedger, "txtBalance", "-10000000.00", true, false},
+        {"rptPersonalAcc", kLedger, "txtAmtDue", "999999999999.99", true, true},
+        {"rptPersonalAcc", kLedger, "txtAmtPaid", "1000000.00", true, false},
+        {"rptPerson", "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID", "txtRegNo",
+         "12345-1234567-1", true, false},
+        {"rptRenters", nullptr, "txtMonthly", "123456789012.5", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.text);
+        ReportLayout& layout = reports.layout(c.layout);
+        ASSERT_TRUE(c.sql ? FillReport(t.app(), layout, c.sql) : FillRentersReport(t.app(), reports));
+        const PageModel model = Render(layout);
+        // Whole, or cut visibly keeping its beginning.
+        auto shows = [&](const PrintedText& p) {
+            return p.control == c.control
+                   && (c.cut ? p.text.endsWith(kEllipsis) && QString(c.text).startsWith(p.text.chopped(1))
+                             : p.text == c.text);
+        };
+        const auto rows = model.inSection("Section1");
+        const auto found = std::find_if(rows.begin(), rows.end(), shows);
+        ASSERT_NE(found, rows.end()) << Describe(rows);
+        const PrintedText* printed = &*found;
+        ExpectInside(*printed);
+        const double design = DesignPoints(layout, *printed);
+        EXPECT_EQ(printed->points < design, c.smaller) << printed->points;
+        EXPECT_GE(printed->points, TextFitter::floorPoints(design));
+        if (c.cut)   // only at the floor
+            EXPECT_EQ(printed->points, TextFitter::floorPoints(design));
+        // On one line, its neighbours inside theirs too.
+        EXPECT_LT(printed->inked.height(), printed->box.height() + 5);
+        for (const PrintedText& p : LineOf(model, "Section1", printed->text))
+            ExpectInside(p);
+    }
+}
+
+TEST_F(ReportTest, OrdinaryRowsPrintAtTheLayoutsOwnSizesInsideTheirBoxes)
+{
+    for (const QString& name : ReportRegistry::layoutNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ReportLayout& layout = reports.layout(name);
+        SetReportHeader(t.app(), layout);
+        if (name == "rptRenters")
+            ASSERT_TRUE(FillRentersReport(t.app(), reports));
+        const PageModel model = Render(layout);
+        for (const PrintedText& p : model.texts) {
+            if (p.text.isEmpty())
+                continue;
+            EXPECT_EQ(p.points, DesignPoints(layout, p)) << p.control.toStdString() << " " << p.text.toStdString();
+            ExpectInside(p);
+        }
+    }
+}
+
+TEST_F(ReportTest, APersianNameInACaptionLeavesTheDatesAfterItInOrder)
+{
+    ReportLayout& layout = reports.layout("rptRentRep");
+    const QString dates = "01-07-1404  To : 30-07-1404";
+    ASSERT_TRUE(layout.setCaption("section4", "Label15",
+                                  Caption("Renter : ").inserted("12      " + kPersianName).fixed("   (" + dates + ")")));
+    ASSERT_TRUE(FillReport(t.app(), layout, kRent));
+    const PageModel model = Render(layout);
+    const PrintedText* caption = Find(model, "Label15");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, "Renter : 12      " + kPersianName + "   (" + dates + ")");
+    EXPECT_FALSE(caption->rightToLeft);
+    EXPECT_TRUE(ReadsLeftToRight(caption->drawn, "01-07-1404")) << caption->drawn.toStdString();
+    EXPECT_TRUE(ReadsLeftToRight(caption->drawn, "30-07-1404"));
+    // Run together with the name, the start date would read "1404-07-01".
+    EXPECT_FALSE(ReadsLeftToRight(caption->text, "01-07-1404"));
+}
+
+TEST_F(ReportTest, RightToLeftTextInABoxTakesItsOwnDirectionAndWrapsFromTheRightEdge)
+{
+    const QString details = QString::fromUtf8("تعمیر لوله اصلی آب طبقه دوم و شیر مخزن ").repeated(4);
+    t.exec("update Expenses set Details='" + details + "', HName='" + kPersianName + "' where SNO=1");
+    ReportLayout& layout = reports.layout("rptExp");
+    ASSERT_TRUE(FillReport(t.app(), layout,
+                           "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount "
+                           "from Expenses where sno=sno  order by SNO"));
+    const PageModel model = Render(layout);
+    const auto line = LineOf(model, "Section1", details);
+    ASSERT_FALSE(line.empty());
+    for (const PrintedText& p : line) {
+        ExpectInside(p);
+        if (p.control == "txtDetails") {
+            EXPECT_TRUE(p.rightToLeft);
+            EXPECT_GT(p.inked.height(), 2 * 200);   // wrapped
+            EXPECT_NEAR(p.inked.right(), p.box.x() + p.box.width(), 10);
+        }
+        if (p.control == "txtName")
+            EXPECT_TRUE(p.rightToLeft);
+    }
+}
+
+TEST_F(ReportTest, ACaptionTooLongIsCutInTheTextFromTheDatabaseAndStaysOnThePaper)
+{
+    const QString address = QString("House 12, Street 4, Block C, Garden Town, ").repeated(8).left(300);
+    ASSERT_EQ(address.size(), 300);
+    const QString dates = "   (01-07-1404  To : 30-07-1404)";
+
+    ReportLayout& ledger = reports.layout("rptPersonalAcc");
+    ledger.setCaption("section4", "Label11", Caption("Persons Name : ").inserted(kPersianName));
+    ledger.setCaption("section4", "Label15", Caption("Address : ").inserted(address));
+    ReportLayout& rent = reports.layout("rptRentRep");
+    rent.setCaption("section4", "Label15",
+                    Caption("Renter : ").inserted("12      " + kPersianName + " " + address).fixed(dates));
+    t.exec("update Info set Vallu='" + address + "' where NBR=2");
+
+    struct Case {
+        ReportLayout* layout;
+        const char* sql;
+        const char* control;
+        QString begins, ends;   // the fixed words kept whole
+    };
+    const Case cases[] = {
+        {&ledger, kLedger, "Label15", "Address : House 12, Street 4", kEllipsis},
+        {&rent, kRent, "Label15", "Renter : 12      ", kEllipsis + dates},
+        {&rent, kRent, "lbadd", "House 12, Street 4", kEllipsis},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout->name().toStdString() + " " + c.control);
+        SetReportHeader(t.app(), *c.layout);
+        ASSERT_TRUE(FillReport(t.app(), *c.layout, c.sql));
+        const PageModel model = Render(*c.layout);
+        const PrintedText* caption = Find(model, c.control);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->text.startsWith(c.begins)) << caption->text.toStdString();
+        EXPECT_TRUE(caption->text.endsWith(c.ends)) << caption->text.toStdString();
+        EXPECT_EQ(caption->points, TextFitter::floorPoints(DesignPoints(*c.layout, *caption)));
+        ExpectInside(*caption);
+
+        // The header's texts stay within the body and off each other.
+        const auto header = model.inSection("Section4");
+        for (size_t i = 0; i < header.size(); ++i) {
+            const QRectF a = header[i].inked;
+            EXPECT_GE(a.x(), -5) << header[i].control.toStdString();
+            EXPECT_LE(a.right(), c.layout->bodyWidth() + 5) << header[i].control.toStdString();
+            for (size_t j = i + 1; j < header.size(); ++j)
+                EXPECT_FALSE(!header[i].text.isEmpty() && !header[j].text.isEmpty()
+                             && a.intersects(header[j].inked.adjusted(5, 5, -5, -5)))
+                    << header[i].control.toStdString() << " runs into " << header[j].control.toStdString();
+        }
+    }
+    // The Persian name before the dates is cut after the name's start, the dates whole.
+    const PageModel model = Render(rent);
+    const PrintedText* caption = Find(model, "Label15");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(ReadsLeftToRight(caption->drawn, "01-07-1404"));
+}
+
+TEST_F(ReportTest, ARenterWhoseRoomsGoOnToTheNextPageIsHeadedAgainAsContinued)
+{
+    t.exec("with recursive n(i) as (select 10 union all select i+1 from n where i<99) "
+           "insert into Locations select i, 'Shop ' || i, 1, 1, 1000, 12000 from n");
+    t.exec("with recursive n(i) as (select 10 union all select i+1 from n where i<99) "
+           "insert into RoomAllot select i, 1, '1405-01-05', 1000 from n");
+    ASSERT_TRUE(FillRentersReport(t.app(), reports));
+    const PageModel model = Render(reports.layout("rptRenters"));
+    ASSERT_GE(model.pages, 2);
+
+    // Karim's heading on the first page, again on each page his rooms go on to, then Laila's.
+    QStringList headings;
+    for (const PrintedText& p : model.inSection("Section6"))
+        if (p.control == "TRname")
+            headings << QString::number(p.page) + " " + p.text;
+    const auto footers = model.inSection("Section7");
+    ASSERT_FALSE(footers.empty());
+    const int karimEnds = footers.front().page;
+    ASSERT_GE(karimEnds, 2);
+    QStringList want = {"1 Karim Zai"};
+    for (int page = 2; page <= karimEnds; ++page)
+        want << QString::number(page) + " Karim Zai (continued)";
+    want << QString::number(model.pages) + " Laila Noor";
+    EXPECT_EQ(headings, want) << headings.join(" | ").toStdString();
+    // On each page the heading comes before the rows.
+    for (int page = 2; page <= model.pages; ++page) {
+        const PrintedText* head = Find(model, "TRname", page);
+        const PrintedText* row = Find(model, "txtLName", page);
+        ASSERT_TRUE(head && row) << "page " << page;
+        EXPECT_LT(head->box.y(), row->box.y());
+    }
+    // Each of Karim's 92 shops once, counted once in his total.
+    int shops = 0;
+    for (const PrintedText& p : model.inSection("Section1"))
+        shops += p.control == "txtLName" && p.text.startsWith("Shop ");
+    EXPECT_EQ(shops, 92);
+    const auto total = LineOf(model, "Section7", "92");
+    EXPECT_TRUE(Printed(total, "92", 3744)) << Describe(model.inSection("Section7"));
+
+    // The strip's words stand over the renter's boxes.
+    const auto strip = LineOf(model, "Section6", "Renter Name");
+    EXPECT_TRUE(Printed(strip, "ID", 72)) << Describe(strip);
+    EXPECT_TRUE(Printed(strip, "Renter Name", 648));
+    EXPECT_TRUE(Printed(strip, "Contact", 2952));
+    EXPECT_TRUE(Printed(strip, "Address", 4788));
+}
+
+TEST_F(ReportTest, TotalsNeverStandAloneAtTheTopOfAPage)
+{
+    // Rows around a page's end: wherever the break falls, a total shares its page with a row.
+    t.exec("with recursive n(i) as (select 10 union all select i+1 from n where i<120) "
+           "insert into Locations select i, 'Shop ' || i, 1, 1, 1000, 12000 from n");
+    t.exec("delete from MonthRec");
+    auto totalsAlone = [](const PageModel& model, const char* totalSection) {
+        for (const PrintedText& total : model.inSection(totalSection)) {
+            bool rowAbove = false;
+            for (const PrintedText& row : model.inSection("Section1"))
+                rowAbove |= row.page == total.page && row.box.y() < total.box.y();
+            if (!rowAbove)
+                return true;
+        }
+        return false;
+    };
+    for (int n = 30; n <= 60; ++n) {
+        SCOPED_TRACE(n);
+        t.exec("delete from RoomAllot where RID=1");
+        t.exec(QString("with recursive n(i) as (select 10 union all select i+1 from n where i<%1) "
+                       "insert into RoomAllot select i, 1, '1405-01-05', 1000 from n")
+                   .arg(9 + n));
+        ASSERT_TRUE(FillRentersReport(t.app(), reports));
+        const PageModel renters = Render(reports.layout("rptRenters"));
+        EXPECT_FALSE(totalsAlone(renters, "Section7"));
+        EXPECT_FALSE(totalsAlone(renters, "Section5"));
+
+        t.exec("delete from MonthRec");
+        t.exec(QString("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
+                       "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
+                       "select i, 1, 1, '1405-01-01', '1-1405', 'Row ' || i, 10, 0, 1, 'Rent' from n")
+                   .arg(n + 10));
+        ReportLayout& rent = reports.layout("rptRentRep");
+        ASSERT_TRUE(FillReport(t.app(), rent, kRent));
+        EXPECT_FALSE(totalsAlone(Render(rent), "Section5"));
+    }
+}
+
+TEST_F(ReportTest, TheContentStartsAnOrdinaryMarginInsideThePaperAndThePrintableArea)
+{
+    ReportLayout& layout = reports.layout("rptRentRep");
+    ASSERT_TRUE(FillReport(t.app(), layout, kRent));
+    struct Case {
+        QPageSize paper;
+        double printerMargin;   // mm the printer cannot print
+        QPageLayout::Mode mode;
+        int left, top;          // twips from the paper's edges
+    };
+    const Case cases[] = {
+        {QPageSize(QPageSize::A4), 3.5, QPageLayout::StandardMode, kTenMillimetres, kTenMillimetres},
+        {QPageSize(QPageSize::Letter), 0, QPageLayout::StandardMode, kTenMillimetres, kTenMillimetres},
+        {QPageSize(QPageSize::A4), 0, QPageLayout::FullPageMode, kTenMillimetres, kTenMillimetres},
+        {QPageSize(QPageSize::A4), 15, QPageLayout::StandardMode, 850, 850},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper.name().toStdString() + " " + std::to_string(c.printerMargin));
+        QPageLayout page(c.paper, QPageLayout::Portrait,
+                         QMarginsF(c.printerMargin, c.printerMargin, c.printerMargin, c.printerMargin),
+                         QPageLayout::Millimeter, QMarginsF(c.printerMargin, c.printerMargin, c.printerMargin,
+                                                            c.printerMargin));
+        page.setMode(c.mode);
+        const PageModel model = Render(layout, page);
+        EXPECT_NEAR(model.origin.x(), c.left, 15);   // margins are kept in whole points
+        EXPECT_NEAR(model.origin.y(), c.top, 15);
+        EXPECT_TRUE(model.printable.contains(model.origin));
+        // The body ends inside the margin on the right too.
+        EXPECT_LE(model.origin.x() + layout.bodyWidth() * model.scale, model.paper.width() - kTenMillimetres + 2);
+        EXPECT_DOUBLE_EQ(model.scale, 1.0);   // A4 and Letter hold the widest layout at full size
+    }
+}
+
+// Every text keeps inside its box, so boxes of their own within the body keep
+// the header's captions on the paper and off each other.
+TEST_F(ReportTest, HeaderTextsHaveBoxesOfTheirOwnWithinTheBody)
+{
+    for (const QString& name : ReportRegistry::layoutNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const ReportLayout& layout = reports.layout(name);
+        for (const char* section : {"Section4", "Section2", "Section6", "Section1", "Section7", "Section5"}) {
+            const ReportSection* s = layout.section(section);
+            if (!s)
+                continue;
+            for (const auto& c : s->controls())
+                EXPECT_TRUE(c->rect.x() >= 0 && c->rect.x() + c->rect.width() <= layout.bodyWidth())
+                    << section << " " << c->name.toStdString();
+        }
+        const auto& header = layout.section("Section4")->controls();
+        for (size_t i = 0; i < header.size(); ++i)
+            for (size_t j = i + 1; j < header.size(); ++j)
+                EXPECT_FALSE(header[i]->isText() && header[j]->isText() && header[i]->rect.intersects(header[j]->rect))
+                    << header[i]->name.toStdString() << " and " << header[j]->name.toStdString();
+    }
+}
