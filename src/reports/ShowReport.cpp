@@ -1,8 +1,8 @@
 #include "reports/ShowReport.h"
 
-#include "data/AccessRoutines.h"
 #include "data/AppContext.h"
 #include "data/DbError.h"
+#include "data/InfoRows.h"
 #include "reports/engine/ReportPreview.h"
 
 #include <QDir>
@@ -94,10 +94,7 @@ void SetReportHeader(AppContext& app, ReportLayout& layout)
             mono && picture.load(path))
             mono->picture = picture;
     }
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbcomp"),
-                      LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=1")));
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbadd"),
-                      LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=2")));
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("LbCont"),
-                      LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=3")));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbcomp"), InfoRows::businessName(app.db));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbadd"), InfoRows::address(app.db));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("LbCont"), InfoRows::contact(app.db));
 }

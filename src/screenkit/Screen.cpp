@@ -5,6 +5,7 @@
 #include "data/FlexGrid.h"
 #include "input/KeyRules.h"
 #include "screenkit/Controls.h"
+#include "screenkit/HouseLook.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ void Screen::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     nameForAssistiveTech(this);
+    greyReadOnlyBoxes(this);
     if (!centreOnShow_)
         return;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

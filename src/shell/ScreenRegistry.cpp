@@ -24,6 +24,18 @@ bool isOpen(const QWidget* screen)
     return !sub || !sub->isHidden();
 }
 
+// Three quarters of the area, or the screen's own content when that is larger,
+// never more than the area.
+QSize restoredSize(const QMdiSubWindow* sub, const QWidget* screen, const QSize& area)
+{
+    QSize content = screen->sizeHint();
+    const QRect children = screen->childrenRect();
+    content = content.expandedTo(QSize(children.right() + 1, children.bottom() + 1));
+    content += sub->size() - sub->contentsRect().size();   // the frame and title bar
+    QSize size = content.expandedTo(area * 3 / 4);
+    return area.isEmpty() ? size : size.boundedTo(area);
+}
+
 }  // namespace
 
 QWidget* ScreenRegistry::find(const QString& name) const
@@ -49,6 +61,8 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
         if (kind == ScreenKind::Child) {
             QMdiSubWindow* sub = area_->addSubWindow(screen);
             sub->setAttribute(Qt::WA_DeleteOnClose);
+            // Shown maximised; "restored" it keeps a size the screen can be used at.
+            sub->resize(restoredSize(sub, screen, area_->viewport()->size()));
         } else {
             screen->setParent(owner_, screen->windowFlags() | Qt::Window);
             screen->setAttribute(Qt::WA_DeleteOnClose);

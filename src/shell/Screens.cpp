@@ -16,12 +16,15 @@ void RegisterScreens(frmMD& main, AppContext& app)
     frmMD* md = &main;
     screens.add(QStringLiteral("frmLogin"), ScreenKind::Child, [&app, md] {
         return new frmLogin(
-            app, [md] { md->LoginDone(); }, [md] { md->OpenScreen(QStringLiteral("frmChangePW")); });
+            app, [md] { md->LoginDone(); }, [md] { md->OpenScreen(QStringLiteral("frmChangePW")); },
+            [md] { md->EndProgram(); });
     });
     screens.add(QStringLiteral("frmMain"), ScreenKind::Child, [&app, md] { return new frmMain(app, md->actions()); });
-    screens.add(QStringLiteral("frmInfo"), ScreenKind::Child, [&app] { return new frmInfo(app); });
+    screens.add(QStringLiteral("frmInfo"), ScreenKind::Child, [&app, md] {
+        return new frmInfo(app, [md] { md->BusinessChanged(); });
+    });
     screens.add(QStringLiteral("frmCalendar2"), ScreenKind::Child, [&app] { return new frmCalendar2(app); });
     screens.add(QStringLiteral("frmChangePW"), ScreenKind::Window, [&app] { return new frmChangePW(app); });
-    screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
+    screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [&app] { return new frmabout(app); });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
 }

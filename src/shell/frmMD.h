@@ -45,9 +45,29 @@ public:
     // The report layouts and their previews, kept while the program runs.
     ReportRegistry& reports() { return *reports_; }
 
+    // The business's name, address or monogram were saved: the dashboard
+    // shows the new ones.
+    void BusinessChanged();
+
     // The desktop's open action on a web address; tests replace it.
     std::function<bool(const QUrl&)> openWebAddress;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildMenus();
+    void buildToolbar();
+    void startBeforeLogin();
+    // The action of a menu item or toolbar button that opens a screen.
+    std::function<void()> opener(const QString& name, OpenHow how = {});
+    QAction* item(QMenu* menu, const char* name, const QString& caption, const QString& screen,
+                  std::function<void()> action);
+    QAction* tool(const char* key, const QString& caption, const QString& screen, std::function<void()> action);
+    void refreshItems();
+
+    QMdiArea* mdi_;            // holds the child screens
     QMenu* mnuMaster;          // "Master"
     QMenu* mnuManagement;      // "Management"
     QMenu* mnuReports;         // "Reports"
@@ -76,18 +96,8 @@ public:
     QAction* mnuAbout;         // "About Us"
     QToolBar* TB1;             // toolbar; its buttons' object names are their keys
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QAction* item(QMenu* menu, const char* name, const QString& caption, const QString& screen,
-                  std::function<void()> action);
-    QAction* tool(const char* key, const QString& caption, const QString& screen, std::function<void()> action);
-    void refreshItems();
-
     AppContext& app_;
     std::function<void()> endProgram_;
-    QMdiArea* mdi_;
     ScreenRegistry* screens_;
     std::unique_ptr<ReportRegistry> reports_;
     std::vector<std::pair<QAction*, QString>> screenItems_;   // enabled while their screen exists
