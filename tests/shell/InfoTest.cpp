@@ -2,6 +2,7 @@
 // and the monogram picture.
 #include "ShellFixture.h"
 
+#include "data/InfoRows.h"
 #include "input/WanButtonPNG.h"
 #include "shell/frmInfo.h"
 
@@ -196,4 +197,19 @@ TEST_F(InfoTest, PicturesAlreadyInTheDatabaseFolder)
     ASSERT_EQ(t.messages().shown.size(), 1u);
     EXPECT_FALSE(t.messages().last().text.isEmpty());
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
+}
+
+// The backup folder of settings row 7, read and written as the backup screen
+// will: a new row 7 is made when the file has none.
+TEST(InfoRows, TheBackupFolderIsKeptInRowSeven)
+{
+    TestApp t;
+    EXPECT_EQ(InfoRows::backupFolder(t.db()), "");
+    const QString folder = QString::fromUtf8("D:\\پشتیبان\\O'Hara\\");
+    InfoRows::saveBackupFolder(t.db(), folder);
+    EXPECT_EQ(InfoRows::backupFolder(t.db()), folder);
+    EXPECT_EQ(t.scalar("select count(*) from Info where NBR=7").toInt(), 1);
+    t.exec("delete from Info where NBR=7");
+    InfoRows::saveBackupFolder(t.db(), "E:\\Copies\\");
+    EXPECT_EQ(t.scalar("select Vallu from Info where NBR=7").toString(), "E:\\Copies\\");
 }
