@@ -4,7 +4,7 @@
 #include "data/InfoRows.h"
 #include "input/NumericText.h"
 
-void LoadDayOffset(AppContext& app)
+void loadDayOffset(AppContext& app)
 {
     app.dayOffset = InfoRows::dayOffsetInRange(ValInt(InfoRows::dayOffset(app.db)));
 }

@@ -4,4 +4,4 @@ class AppContext;
 
 // The program-wide day offset of the working date, read from its settings
 // row as a whole number and held to its range.
-void LoadDayOffset(AppContext& app);
+void loadDayOffset(AppContext& app);

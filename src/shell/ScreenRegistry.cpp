@@ -96,18 +96,18 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
 void ScreenRegistry::close(const QString& name)
 {
     if (QWidget* screen = find(name))
-        CloseScreen(screen);
+        closeScreen(screen);
 }
 
 void ScreenRegistry::closeAll()
 {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->screen)
-            CloseScreen(it->screen);
+            closeScreen(it->screen);
     }
 }
 
-void CloseScreen(QWidget* screen)
+void closeScreen(QWidget* screen)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
         sub->close();

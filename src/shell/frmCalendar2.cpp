@@ -93,7 +93,7 @@ frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : Screen(app, "frmC
     onClick(Command77, [this] { step(-1); });
     onClick(Command88, [this] { step(1); });
     onClick(Command111, [this] { save(); });
-    onClick(Command555, [this] { CloseScreen(this); });
+    onClick(Command555, [this] { closeScreen(this); });
     for (WanButtonPNG* b : {Command77, Command88, Command111, Command555})
         KeyRule::buttonKeys(b);
 
@@ -126,7 +126,7 @@ void frmCalendar2::step(int days)
 void frmCalendar2::save()
 {
     InfoRows::saveDayOffset(app_.db, qint64(app_.dayOffset) + steps_);
-    LoadDayOffset(app_);
+    loadDayOffset(app_);
     steps_ = 0;
 }
 

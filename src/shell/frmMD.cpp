@@ -65,7 +65,7 @@ void frmMD::buildFrame()
 
 std::function<void()> frmMD::opener(const QString& name, OpenHow how)
 {
-    return [this, name, how] { OpenScreen(name, how); };
+    return [this, name, how] { openScreen(name, how); };
 }
 
 void frmMD::buildMenus()
@@ -106,7 +106,7 @@ void frmMD::buildMenus()
                        opener(QStringLiteral("frmChangePW")));
     mnuMaster->addSeparator();
     // Ends the program as "Close" on the toolbar does.
-    mnuExit = item(mnuMaster, "mnuExit", QStringLiteral("Exit"), {}, [this] { EndProgram(); });
+    mnuExit = item(mnuMaster, "mnuExit", QStringLiteral("Exit"), {}, [this] { endProgram(); });
 
     mnuGenMonth = item(mnuManagement, "mnuGenMonth", QStringLiteral("Generate Month"), {}, {});
     mnuRecovery = item(mnuManagement, "mnuRecovery", QStringLiteral("Rent Recovery"), QStringLiteral("frmCustAcc"),
@@ -153,14 +153,14 @@ void frmMD::buildToolbar()
     tool("B9", QStringLiteral("Investors"), QStringLiteral("frmInvestors"), opener(QStringLiteral("frmInvestors")));
     tool("B12", QStringLiteral("Exp"), QStringLiteral("frmExp"), opener(QStringLiteral("frmExp")));
     tool("B14", QStringLiteral("Report"), QStringLiteral("frmReport"), opener(QStringLiteral("frmReport")));
-    tool("B18", QStringLiteral("Close"), {}, [this] { EndProgram(); });
+    tool("B18", QStringLiteral("Close"), {}, [this] { endProgram(); });
 }
 
 // The screens are registered; until the login only "Lumet" can be used.
 void frmMD::startBeforeLogin()
 {
     connect(screens_, &ScreenRegistry::changed, this, &frmMD::refreshItems);
-    RegisterScreens(*this, app_);
+    registerScreens(*this, app_);
     refreshItems();
     DisableMenus();
 }
@@ -221,28 +221,28 @@ void frmMD::mnudataUpd_Click()
     }
 }
 
-void frmMD::LoginDone()
+void frmMD::loginDone()
 {
     screens_->close(QStringLiteral("frmLogin"));
     EnableMenus();
     mnudataUpd_Click();
-    OpenScreen(QStringLiteral("frmMain"));
+    openScreen(QStringLiteral("frmMain"));
 }
 
-QWidget* frmMD::OpenScreen(const QString& name, const OpenHow& how)
+QWidget* frmMD::openScreen(const QString& name, const OpenHow& how)
 {
     QWidget* screen = nullptr;
     app_.guarded([&] { screen = screens_->open(name, how); });
     return screen;
 }
 
-void frmMD::BusinessChanged()
+void frmMD::businessChanged()
 {
     if (auto* dashboard = qobject_cast<frmMain*>(screens_->find(QStringLiteral("frmMain"))))
         dashboard->showBusiness();
 }
 
-void frmMD::EndProgram()
+void frmMD::endProgram()
 {
     if (endProgram_)
         endProgram_();
@@ -252,13 +252,13 @@ ShellActions frmMD::actions()
 {
     return ShellActions{
         [this](const QString& name) { return screens_->has(name); },
-        [this](const QString& name, const OpenHow& how) { OpenScreen(name, how); },
-        [this] { EndProgram(); },
+        [this](const QString& name, const OpenHow& how) { openScreen(name, how); },
+        [this] { endProgram(); },
     };
 }
 
 void frmMD::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    EndProgram();
+    endProgram();
 }

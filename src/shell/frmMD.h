@@ -32,11 +32,11 @@ public:
     // "Database Update": the schema update statement, failures ignored.
     void mnudataUpd_Click();
     // After a correct password: login closed, menus on, schema updated, dashboard shown.
-    void LoginDone();
+    void loginDone();
 
     // Opens a screen once and brings it to the front; a failure is shown.
-    QWidget* OpenScreen(const QString& name, const OpenHow& how = {});
-    void EndProgram();
+    QWidget* openScreen(const QString& name, const OpenHow& how = {});
+    void endProgram();
     // What the shell's screens may ask of this window.
     ShellActions actions();
 
@@ -47,7 +47,7 @@ public:
 
     // The business's name, address or monogram were saved: the dashboard
     // shows the new ones.
-    void BusinessChanged();
+    void businessChanged();
 
     // The desktop's open action on a web address; tests replace it.
     std::function<bool(const QUrl&)> openWebAddress;
@@ -104,4 +104,4 @@ private:
 };
 
 // Adds every screen of the program to the main window's registry.
-void RegisterScreens(frmMD& main, AppContext& app);
+void registerScreens(frmMD& main, AppContext& app);

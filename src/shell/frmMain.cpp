@@ -38,7 +38,7 @@ frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
     // Loading.
     showBusiness();
     guard([this] { app_.db.exec(InfoRows::zeroEmptyDayOffset()); });
-    LoadDayOffset(app_);
+    loadDayOffset(app_);
     Label4->setText(QStringLiteral("Version : ") + VersionText());
 }
 

@@ -62,7 +62,7 @@ TEST_F(ShellTest, EnterAndSpaceOnAFocusedButtonAct)
         EXPECT_TRUE(c.acted());
     }
     if (QWidget* add = mainWindow().screens().find("frmAdd"))
-        CloseScreen(add);
+        closeScreen(add);
 }
 
 TEST(GridKeys, TabLeavesAGrid)

@@ -149,7 +149,7 @@ TEST_F(ShellTest, ClosingTheLoginWithoutLoggingInEndsTheProgram)
 {
     QWidget* login = openLogin();
     ASSERT_NE(login, nullptr);
-    CloseScreen(login);
+    closeScreen(login);
     settle();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(messages().shown.empty());

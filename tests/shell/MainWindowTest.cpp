@@ -172,14 +172,14 @@ TEST_F(ShellTest, EachScreenOpensOnceAndComesToTheFront)
     EXPECT_TRUE(messages().shown.empty());
 
     // Closed, it is made afresh; from the menu when not shown, it comes up modal.
-    CloseScreen(add);
+    closeScreen(add);
     settle();
     EXPECT_EQ(md.screens().find("frmAdd"), nullptr);
     action("mnuRooms")->trigger();
     QWidget* modal = md.screens().find("frmAdd");
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->windowModality(), Qt::WindowModal);
-    CloseScreen(modal);
+    closeScreen(modal);
 }
 
 TEST_F(ShellTest, CloseOnToolbarAndDashboardAndExitEndTheProgram)
@@ -302,7 +302,7 @@ TEST_F(ShellTest, RoomsAndLocationsComesUpOnItsRoomsTabFromEachWayIn)
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(add->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(add->minimumSize(), add->maximumSize());   // fixed size
-    CloseScreen(add);
+    closeScreen(add);
     settle();
 
     action("B2")->trigger();
@@ -311,10 +311,10 @@ TEST_F(ShellTest, RoomsAndLocationsComesUpOnItsRoomsTabFromEachWayIn)
     EXPECT_EQ(add->windowModality(), Qt::NonModal);
     find<QTabWidget>(add, "SST")->setCurrentIndex(2);
 
-    md.OpenScreen("frmMain");
+    md.openScreen("frmMain");
     QTest::mouseClick(find<WanButtonPNG>(md.screens().find("frmMain"), "WanButton3"), Qt::LeftButton);
     EXPECT_EQ(md.screens().find("frmAdd"), add);   // the same window, raised
     EXPECT_EQ(find<QTabWidget>(add, "SST")->currentIndex(), 1);
     EXPECT_TRUE(messages().shown.empty());
-    CloseScreen(add);
+    closeScreen(add);
 }
