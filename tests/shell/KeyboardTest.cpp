@@ -3,7 +3,9 @@
 #include "ShellFixture.h"
 
 #include "data/FlexGrid.h"
+#include "input/KeyRules.h"
 #include "input/WanButtonPNG.h"
+#include "screenkit/Screen.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -82,4 +84,24 @@ TEST(GridKeys, TabLeavesAGrid)
     grid->setCurrentIndex(grid->model()->index(1, 1));
     QTest::keyClick(grid, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
+// A box looks read-only exactly while it is: greyed when locked, white again
+// when a double click unlocks it (the locked key fields).
+TEST(ReadOnlyLook, ABoxIsGreyedExactlyWhileItIsReadOnly)
+{
+    TestApp t;
+    Screen form(t.app(), "form", QString());
+    QLineEdit* locked = makeBox("locked", &form);
+    QLineEdit* open = makeBox("open", &form);
+    (new QVBoxLayout(&form))->addWidget(locked);
+    form.layout()->addWidget(open);
+    KeyRule::lockedKeyField(locked);
+    form.show();
+    const QColor white = open->palette().color(QPalette::Base);
+    EXPECT_NE(locked->palette().color(QPalette::Base), white);
+    locked->setReadOnly(false);
+    EXPECT_EQ(locked->palette().color(QPalette::Base), white);
+    locked->setReadOnly(true);
+    EXPECT_NE(locked->palette().color(QPalette::Base), white);
 }
