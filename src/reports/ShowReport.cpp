@@ -1,8 +1,8 @@
 #include "reports/ShowReport.h"
 
-#include "data/AccessRoutines.h"
 #include "data/AppContext.h"
 #include "data/DbError.h"
+#include "data/InfoRows.h"
 #include "reports/DE1.h"
 #include "reports/ReportRegistry.h"
 #include "reports/engine/ReportPreview.h"
@@ -123,11 +123,7 @@ void SetReportHeader(AppContext& app, ReportLayout& layout)
             mono->picture = picture;
     }
     // The business's lines are text from the database: cut, when too long, with "…".
-    auto setting = [&](const char* row) {
-        return Caption::fromData(LookupText(app.db, QStringLiteral("info"), QStringLiteral("Vallu"),
-                                            QString::fromLatin1(row)));
-    };
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbcomp"), setting("nbr=1"));
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbadd"), setting("nbr=2"));
-    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("LbCont"), setting("nbr=3"));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbcomp"), Caption::fromData(InfoRows::businessName(app.db)));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("Lbadd"), Caption::fromData(InfoRows::address(app.db)));
+    layout.setCaption(QStringLiteral("Section4"), QStringLiteral("LbCont"), Caption::fromData(InfoRows::contact(app.db)));
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,6 +48,43 @@ WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle
     if (caption.isEmpty())
         b->setAccessibleName(tip);
     return b;
+}
+
+QLabel* makeTextLine(const char* name, Qt::Alignment align, int pointSize, bool bold, QWidget* parent)
+{
+    auto* line = named(new QLabel(parent), name);
+    // Absolute: a right-to-left text is not mirrored to the other side.
+    line->setAlignment(align | Qt::AlignAbsolute | Qt::AlignVCenter);
+    line->setTextFormat(Qt::PlainText);
+    setPointFont(line, pointSize, bold);
+    line->setProperty("linePoints", pointSize);
+    return line;
+}
+
+void setTextLine(QLabel* line, const QString& text)
+{
+    line->setProperty("lineText", text);
+    line->setToolTip(text);
+    line->setAccessibleName(text);
+    QFont font = line->font();
+    const int full = line->property("linePoints").toInt();
+    if (full > 0)
+        font.setPointSize(full);
+    const int room = line->contentsRect().width();
+    if (room <= 0) {   // not placed yet: fitted when it is
+        line->setFont(font);
+        line->setText(text);
+        return;
+    }
+    while (font.pointSize() > kMinimumLinePoints && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    line->setFont(font);
+    line->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+}
+
+void refitTextLine(QLabel* line)
+{
+    setTextLine(line, line->property("lineText").toString());
 }
 
 QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent)

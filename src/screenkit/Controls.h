@@ -31,6 +31,16 @@ WanButtonPNG* makeButton(const char* name, const QString& caption, QWidget* pare
 // tooltip names it for the keyboard and for screen readers.
 WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle::StandardPixmap picture,
                                 const QString& tip, QWidget* parent = nullptr);
+// A one-line label for a text from the database (a name, an address): it
+// keeps the given alignment whatever the direction of its text, and
+// setTextLine shrinks a text that does not fit down to kMinimumLinePoints,
+// then cuts it with "…", so it never runs out of its box.
+QLabel* makeTextLine(const char* name, Qt::Alignment align, int pointSize, bool bold, QWidget* parent = nullptr);
+void setTextLine(QLabel* line, const QString& text);
+// Fits the line's text again after its box changed size.
+void refitTextLine(QLabel* line);
+inline constexpr int kMinimumLinePoints = 8;
+
 // The coloured band with a screen's heading.
 QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = nullptr);
 

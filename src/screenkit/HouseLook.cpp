@@ -1,5 +1,7 @@
 #include "screenkit/HouseLook.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -71,4 +73,46 @@ void setTextColour(QWidget* w, const QColor& colour)
     pal.setColor(QPalette::WindowText, colour);
     pal.setColor(QPalette::Text, colour);
     w->setPalette(pal);
+}
+
+namespace {
+
+// Follows a box's read-only state with its background.
+class ReadOnlyLook : public QObject {
+public:
+    using QObject::QObject;
+
+    static void apply(QLineEdit* box)
+    {
+        const bool greyed = box->property("greyedReadOnly").toBool();
+        if (box->isReadOnly() == greyed)
+            return;
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Base,
+                     box->isReadOnly() ? House::readOnlyBox : QApplication::palette(box).color(QPalette::Base));
+        box->setPalette(pal);
+        box->setProperty("greyedReadOnly", box->isReadOnly());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange) {
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                apply(box);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void greyReadOnlyBoxes(QWidget* root)
+{
+    static auto* look = new ReadOnlyLook(qApp);
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        box->removeEventFilter(look);
+        box->installEventFilter(look);
+        ReadOnlyLook::apply(box);
+    }
 }

@@ -11,6 +11,7 @@ inline const QColor background{0xee, 0xf3, 0xf9};   // a screen's own light back
 inline const QColor band{0x1f, 0x56, 0x9c};         // title bands
 inline const QColor bandText{Qt::white};
 inline const QColor caption{0x10, 0x2a, 0x4c};      // captions beside the boxes
+inline const QColor readOnlyBox{0xe4, 0xe7, 0xec};  // a box the user cannot type into
 inline constexpr int captionPoints = 10;
 inline constexpr int titlePoints = 16;
 }  // namespace House
@@ -52,5 +53,8 @@ void paintScreenBackground(QWidget* screen);
 void centreHorizontally(QWidget* frame);
 // The widget's font in the given point size, bold or not.
 void setPointFont(QWidget* w, int pointSize, bool bold = false);
+// Every one-line box under `root` is greyed while it is read-only, now and
+// whenever it is locked or unlocked later.
+void greyReadOnlyBoxes(QWidget* root);
 // The widget's text colour.
 void setTextColour(QWidget* w, const QColor& colour);

@@ -6,6 +6,7 @@
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
 #include "screenkit/Controls.h"
+#include "screenkit/HouseLook.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -107,6 +108,7 @@ void Screen::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     nameForAssistiveTech(this);
+    greyReadOnlyBoxes(this);
     if (!centreOnShow_)
         return;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

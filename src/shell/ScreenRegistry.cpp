@@ -24,6 +24,18 @@ bool isOpen(const QWidget* screen)
     return !sub || !sub->isHidden();
 }
 
+// Three quarters of the area, or the screen's own content when that is larger,
+// never more than the area.
+QSize restoredSize(const QMdiSubWindow* sub, const QWidget* screen, const QSize& area)
+{
+    QSize content = screen->sizeHint();
+    const QRect children = screen->childrenRect();
+    content = content.expandedTo(QSize(children.right() + 1, children.bottom() + 1));
+    content += sub->size() - sub->contentsRect().size();   // the frame and title bar
+    QSize size = content.expandedTo(area * 3 / 4);
+    return area.isEmpty() ? size : size.boundedTo(area);
+}
+
 }  // namespace
 
 QWidget* ScreenRegistry::find(const QString& name) const
@@ -49,6 +61,8 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
         if (kind == ScreenKind::Child) {
             QMdiSubWindow* sub = area_->addSubWindow(screen);
             sub->setAttribute(Qt::WA_DeleteOnClose);
+            // Shown maximised; "restored" it keeps a size the screen can be used at.
+            sub->resize(restoredSize(sub, screen, area_->viewport()->size()));
         } else {
             screen->setParent(owner_, screen->windowFlags() | Qt::Window);
             screen->setAttribute(Qt::WA_DeleteOnClose);
@@ -82,18 +96,18 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
 void ScreenRegistry::close(const QString& name)
 {
     if (QWidget* screen = find(name))
-        CloseScreen(screen);
+        closeScreen(screen);
 }
 
 void ScreenRegistry::closeAll()
 {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->screen)
-            CloseScreen(it->screen);
+            closeScreen(it->screen);
     }
 }
 
-void CloseScreen(QWidget* screen)
+void closeScreen(QWidget* screen)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
         sub->close();

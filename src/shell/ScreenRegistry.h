@@ -63,4 +63,4 @@ private:
 };
 
 // Closes a screen: its child window when it has one.
-void CloseScreen(QWidget* screen);
+void closeScreen(QWidget* screen);

@@ -19,19 +19,22 @@
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
 // is listed here.
-void RegisterScreens(frmMD& main, AppContext& app)
+void registerScreens(frmMD& main, AppContext& app)
 {
     ScreenRegistry& screens = main.screens();
     frmMD* md = &main;
     screens.add(QStringLiteral("frmLogin"), ScreenKind::Child, [&app, md] {
         return new frmLogin(
-            app, [md] { md->LoginDone(); }, [md] { md->OpenScreen(QStringLiteral("frmChangePW")); });
+            app, [md] { md->loginDone(); }, [md] { md->openScreen(QStringLiteral("frmChangePW")); },
+            [md] { md->endProgram(); });
     });
     screens.add(QStringLiteral("frmMain"), ScreenKind::Child, [&app, md] { return new frmMain(app, md->actions()); });
-    screens.add(QStringLiteral("frmInfo"), ScreenKind::Child, [&app] { return new frmInfo(app); });
+    screens.add(QStringLiteral("frmInfo"), ScreenKind::Child, [&app, md] {
+        return new frmInfo(app, [md] { md->businessChanged(); });
+    });
     screens.add(QStringLiteral("frmCalendar2"), ScreenKind::Child, [&app] { return new frmCalendar2(app); });
     screens.add(QStringLiteral("frmChangePW"), ScreenKind::Window, [&app] { return new frmChangePW(app); });
-    screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
+    screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [&app] { return new frmabout(app); });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
     screens.add(QStringLiteral("frmRes"), ScreenKind::Child, [&app, md] { return new frmRes(app, md->reports()); });
     screens.add(QStringLiteral("frmCustAcc"), ScreenKind::Child, [&app, md] { return new frmCustAcc(app, md->reports()); });

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
-class AppContext;
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -10,15 +9,21 @@ class QLineEdit;
 class WanButtonPNG;
 
 // Steps the working date a day at a time and stores the day offset.
-class frmCalendar2 : public QWidget {
+class frmCalendar2 : public Screen {
     Q_OBJECT
 public:
     explicit frmCalendar2(AppContext& app, QWidget* parent = nullptr);
 
-    void Command77_Click();    // one day back
-    void Command88_Click();    // one day forward
-    void Command111_Click();   // Save
+    // Steps taken since the screen opened or last saved.
     int pendingSteps() const { return steps_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int days);
+    void save();
+    void showDate();
 
     QFrame* Frame1;            // content frame, centred
     QLabel* Label1;            // title band "CALENDAR DATE ADJUSTMENT"
@@ -33,12 +38,5 @@ public:
     WanButtonPNG* Command555;  // "Close"
     QDateEdit* DTP;            // hidden date picker holding the shown date
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void ShowDate();
-
-    AppContext& app_;
     int steps_ = 0;
 };

@@ -1,11 +1,10 @@
 #include "shell/frmChangePW.h"
 
-#include "data/AppContext.h"
-#include "input/KeyRules.h"
-#include "shell/PasswordStore.h"
-#include "screenkit/HouseLook.h"
 #include "data/Twips.h"
+#include "input/KeyRules.h"
 #include "input/WanButtonPNG.h"
+#include "screenkit/HouseLook.h"
+#include "shell/PasswordStore.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -16,69 +15,55 @@
 
 namespace {
 
-QLineEdit* passwordBox(const char* name, const QString& background)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEchoMode(QLineEdit::Password);
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("background: %1;").arg(background));
-    KeyRule::selectAllOnFocus(box);
-    return box;
-}
-
-QLabel* caption(const char* name, const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
-    setPointFont(label, 10, true);
-    return label;
-}
+const QColor kTitleRed(0xc8, 0x10, 0x2e);
+const QString kNewBoxBackground = QStringLiteral("#d8f5d0");   // the two boxes of the new password
 
 }  // namespace
 
-frmChangePW::frmChangePW(AppContext& app, QWidget* parent) : QWidget(parent), app_(app)
+frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
+    : Screen(app, "frmChangePW", QStringLiteral("Change Password"), parent)
 {
-    setObjectName(QStringLiteral("frmChangePW"));
-    setWindowTitle(QStringLiteral("Change Password"));
     paintScreenBackground(this);
     resize(TwipsToPixels(6600), TwipsToPixels(4700));
 
-    FrmMn = new QFrame(this);
-    FrmMn->setObjectName(QStringLiteral("FrmMn"));
+    FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setFixedSize(TwipsToPixels(6000), TwipsToPixels(4300));
     FrmMn->move(0, TwipsToPixels(200));
     auto* grid = new QGridLayout(FrmMn);
 
-    Label1 = new QLabel(QStringLiteral("Change Pass Word"));
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeCaption("Label1", QStringLiteral("Change Pass Word"));
     Label1->setAlignment(Qt::AlignCenter);
     setPointFont(Label1, 18, true);
-    Label1->setStyleSheet(QStringLiteral("color: #c8102e;"));
+    setTextColour(Label1, kTitleRed);
     grid->addWidget(Label1, 0, 0, 1, 2);
 
-    Label2 = caption("Label2", QStringLiteral("Prev. Password"));
-    Text2 = passwordBox("Text2", QStringLiteral("white"));
-    Label3 = caption("Label3", QStringLiteral("New Password"));
-    Text3 = passwordBox("Text3", QStringLiteral("#d8f5d0"));
-    Label4 = caption("Label4", QStringLiteral("Confirm New PW"));
-    Text4 = passwordBox("Text4", QStringLiteral("#d8f5d0"));
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(Text2, 1, 1);
-    grid->addWidget(Label3, 2, 0);
-    grid->addWidget(Text3, 2, 1);
-    grid->addWidget(Label4, 3, 0);
-    grid->addWidget(Text4, 3, 1);
+    Label2 = makeCaption("Label2", QStringLiteral("Prev. Password"));
+    Text2 = makePasswordBox("Text2");
+    Text2->setStyleSheet(QStringLiteral("background: white;"));
+    Label3 = makeCaption("Label3", QStringLiteral("New Password"));
+    Text3 = makePasswordBox("Text3");
+    Label4 = makeCaption("Label4", QStringLiteral("Confirm New PW"));
+    Text4 = makePasswordBox("Text4");
+    int row = 1;
+    for (const auto& [label, box] : {std::pair{Label2, Text2}, std::pair{Label3, Text3}, std::pair{Label4, Text4}}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        box->setAlignment(Qt::AlignCenter);
+        if (box != Text2)
+            box->setStyleSheet(QStringLiteral("background: %1;").arg(kNewBoxBackground));
+        KeyRule::selectAllOnFocus(box);
+        labelFor(label, box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        ++row;
+    }
 
     auto* buttons = new QHBoxLayout;
-    Command4 = new WanButtonPNG(QStringLiteral("Change"));
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command5 = new WanButtonPNG(QStringLiteral("Close"));
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command4 = makeButton("Command4", QStringLiteral("Change"));
+    Command5 = makeButton("Command5", QStringLiteral("Close"));
     buttons->addStretch();
     buttons->addWidget(Command4);
     buttons->addWidget(Command5);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(buttons, row, 0, 1, 2);
 
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Text4);
@@ -87,37 +72,37 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent) : QWidget(parent), ap
     KeyRule::enterToControl(Text2, Text3);
     KeyRule::enterToControl(Text3, Text4);
     KeyRule::enterToControl(Text4, Command4);
-    connect(Command4, &WanButtonPNG::clicked, this, &frmChangePW::Command4_Click);
-    connect(Command5, &WanButtonPNG::clicked, this, [this] { close(); });
+    onClick(Command4, [this] { change(); });
+    onClick(Command5, [this] { close(); });
+    KeyRule::buttonKeys(Command4);
+    KeyRule::buttonKeys(Command5);
     setFocusProxy(Text2);
 }
 
-void frmChangePW::Command4_Click()
+void frmChangePW::change()
 {
-    app_.guarded([this] {
-        if (!app_.passwords || !app_.passwords->matches(Text2->text())) {
-            app_.msg(QStringLiteral("PassWord is incorrect. Can not change"), QStringLiteral("PassWord Invalid"),
-                     MsgIcon::Critical);
-            Text2->selectAll();
-            Text2->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        if (Text4->text() != Text3->text()) {
-            app_.msg(QStringLiteral("Confirm PassWord is different from New PassWord. write again"),
-                     QStringLiteral("PassWord Unmatched"), MsgIcon::Information);
-            Text4->selectAll();
-            Text4->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        app_.passwords->change(Text4->text());
-        app_.msg(QStringLiteral("PassWord Changed"), QStringLiteral("Password"), MsgIcon::Information);
-    });
+    if (!app_.passwords || !app_.passwords->matches(Text2->text())) {
+        msg(QStringLiteral("PassWord is incorrect. Can not change"), QStringLiteral("PassWord Invalid"),
+            MsgIcon::Critical);
+        Text2->selectAll();
+        Text2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Text4->text() != Text3->text()) {
+        msg(QStringLiteral("Confirm PassWord is different from New PassWord. write again"),
+            QStringLiteral("PassWord Unmatched"), MsgIcon::Information);
+        Text4->selectAll();
+        Text4->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    app_.passwords->change(Text4->text());
+    msg(QStringLiteral("PassWord Changed"), QStringLiteral("Password"), MsgIcon::Information);
 }
 
 // Centred across the screen when it first appears.
 void frmChangePW::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    Screen::showEvent(event);
     if (placed_)
         return;
     placed_ = true;
@@ -129,6 +114,6 @@ void frmChangePW::showEvent(QShowEvent* event)
 
 void frmChangePW::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    Screen::resizeEvent(event);
     centreHorizontally(FrmMn);
 }

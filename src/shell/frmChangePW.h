@@ -1,20 +1,24 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
-class AppContext;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class WanButtonPNG;
 
 // Replaces the login password; usable before and after the login.
-class frmChangePW : public QWidget {
+class frmChangePW : public Screen {
     Q_OBJECT
 public:
     explicit frmChangePW(AppContext& app, QWidget* parent = nullptr);
 
-    void Command4_Click();
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void change();
 
     QFrame* FrmMn;           // frame of the whole screen, centred
     QLabel* Label1;          // title "Change Pass Word"
@@ -27,11 +31,5 @@ public:
     WanButtonPNG* Command4;  // "Change"
     WanButtonPNG* Command5;  // "Close"
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    AppContext& app_;
     bool placed_ = false;
 };

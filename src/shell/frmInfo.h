@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
-class AppContext;
+#include <functional>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -11,14 +12,22 @@ class WanButtonPNG;
 
 // Business information: name, address, contact, unit price of electricity
 // and the monogram picture.
-class frmInfo : public QWidget {
+class frmInfo : public Screen {
     Q_OBJECT
 public:
-    explicit frmInfo(AppContext& app, QWidget* parent = nullptr);
+    // `changed` runs after the texts or the monogram were saved, so what shows
+    // them can show the new ones.
+    explicit frmInfo(AppContext& app, std::function<void()> changed = {}, QWidget* parent = nullptr);
 
-    void Command111_Click();   // Save
-    void Command9_Click();     // Browse...
-    void Text4_LostFocus();    // unit price written on leaving its box
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void save();
+    void saveUnitPrice();
+    void browseMonogram();
+    void showMonogram();
 
     QFrame* FrmMn;             // content frame, centred
     QLabel* Label8;            // title band "BASIC INFORMATION"
@@ -29,19 +38,12 @@ public:
     QLabel* Label3;            // "Contact Information:"
     QLineEdit* Text3;          // contact information
     QLabel* Label4;            // "Electricity Price Per Unit:"
-    QLineEdit* Text4;          // electricity price per unit
+    QLineEdit* Text4;          // electricity price per unit, written on leaving it
     QGroupBox* Frame23;        // "Monogram"
     QLabel* ImgMono;           // the monogram picture
     WanButtonPNG* Command9;    // "Browse..."
     WanButtonPNG* Command111;  // "Save"
     WanButtonPNG* Command555;  // "Close"
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void ShowMonogram();
-
-    AppContext& app_;
+    std::function<void()> changed_;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
 #include <functional>
 
-class AppContext;
 class ClickLabel;
 class PictureFrame;
 class QLabel;
@@ -12,15 +11,21 @@ class QLineEdit;
 class WanButtonPNG;
 
 // The login: checks the typed password against the password file.
-class frmLogin : public QWidget {
+class frmLogin : public Screen {
     Q_OBJECT
 public:
     // `loggedIn` runs after a correct password; `changePassword` opens the
-    // change-password screen.
+    // change-password screen; `giveUp` runs when the login is closed without
+    // logging in (every menu stays locked, so the program ends).
     frmLogin(AppContext& app, std::function<void()> loggedIn, std::function<void()> changePassword,
-             QWidget* parent = nullptr);
+             std::function<void()> giveUp = {}, QWidget* parent = nullptr);
 
-    void Command1_Click();
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void logIn();
 
     QLabel* Shape1;          // white band across the top
     QLabel* Label4;          // business centre name, in the band
@@ -36,11 +41,8 @@ public:
     ClickLabel* Image4;      // small picture: opens the change-password screen
     QLabel* Label10;         // version line
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    AppContext& app_;
     std::function<void()> loggedIn_;
     std::function<void()> changePassword_;
+    std::function<void()> giveUp_;
+    bool loggedInDone_ = false;
 };

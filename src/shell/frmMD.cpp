@@ -7,6 +7,7 @@
 #include "input/DateConerter.h"
 #include "data/DbError.h"
 #include "shell/PasswordStore.h"
+#include "shell/frmMain.h"
 #include "screenkit/HouseLook.h"
 
 #include <QAction>
@@ -40,6 +41,15 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
         throw std::runtime_error("The password file has not been set up.");
     app_.passwords->load();
 
+    buildFrame();
+    buildMenus();
+    buildToolbar();
+    startBeforeLogin();
+}
+
+// The window, its area of child screens, the screen and report registries.
+void frmMD::buildFrame()
+{
     setObjectName(QStringLiteral("frmMD"));
     setWindowTitle(QStringLiteral("Tenora"));
     openWebAddress = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -50,73 +60,82 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
     setCentralWidget(mdi_);
     screens_ = new ScreenRegistry(mdi_, this);
     reports_ = std::make_unique<ReportRegistry>(app_);
+}
 
+std::function<void()> frmMD::opener(const QString& name, OpenHow how)
+{
+    return [this, name, how] { openScreen(name, how); };
+}
+
+void frmMD::buildMenus()
+{
     menuBar()->setStyleSheet(QString::fromLatin1(menuStyle));
-    mnuMaster = menuBar()->addMenu(QStringLiteral("Master"));
-    mnuManagement = menuBar()->addMenu(QStringLiteral("Management"));
-    mnuReports = menuBar()->addMenu(QStringLiteral("Reports"));
-    mnuDatabase = menuBar()->addMenu(QStringLiteral("Database"));
-    mnuLumet = menuBar()->addMenu(QStringLiteral("Lumet"));
-    mnuMaster->setObjectName(QStringLiteral("mnuMaster"));
-    mnuManagement->setObjectName(QStringLiteral("mnuManagement"));
-    mnuReports->setObjectName(QStringLiteral("mnuReports"));
-    mnuDatabase->setObjectName(QStringLiteral("mnuDatabase"));
-    mnuLumet->setObjectName(QStringLiteral("mnuLumet"));
-
-    auto open = [this](const QString& name, OpenHow how = {}) {
-        return [this, name, how] { OpenScreen(name, how); };
+    const auto menu = [this](const char* name, const QString& title) {
+        QMenu* m = menuBar()->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
     };
+    mnuMaster = menu("mnuMaster", QStringLiteral("Master"));
+    mnuManagement = menu("mnuManagement", QStringLiteral("Management"));
+    mnuReports = menu("mnuReports", QStringLiteral("Reports"));
+    mnuDatabase = menu("mnuDatabase", QStringLiteral("Database"));
+    mnuLumet = menu("mnuLumet", QStringLiteral("Lumet"));
+
     mnuInfo = item(mnuMaster, "mnuInfo", QStringLiteral("Business Information"), QStringLiteral("frmInfo"),
-                   open(QStringLiteral("frmInfo")));
+                   opener(QStringLiteral("frmInfo")));
     mnuCalendar = item(mnuMaster, "mnuCalendar", QStringLiteral("Calendar Adjustment"), QStringLiteral("frmCalendar2"),
-                       open(QStringLiteral("frmCalendar2")));
+                       opener(QStringLiteral("frmCalendar2")));
     mnuResidents = item(mnuMaster, "mnuResidents", QStringLiteral("Add Residents"), QStringLiteral("frmRes"),
-                        open(QStringLiteral("frmRes")));
+                        opener(QStringLiteral("frmRes")));
     // Modal only when it is not shown yet; shown already, it comes to the front.
     mnuRooms = item(mnuMaster, "mnuRooms", QStringLiteral("Rooms and Locations"), QStringLiteral("frmAdd"),
-                    open(QStringLiteral("frmAdd"), OpenHow{1, true}));
+                    opener(QStringLiteral("frmAdd"), OpenHow{1, true}));
     mnuMaster->addSeparator();
     mnuInvestors = item(mnuMaster, "mnuInvestors", QStringLiteral("Investors"), QStringLiteral("frmInvestors"),
-                        open(QStringLiteral("frmInvestors")));
+                        opener(QStringLiteral("frmInvestors")));
     mnuExpenses = item(mnuMaster, "mnuExpenses", QStringLiteral("Expenses"), QStringLiteral("frmExp"),
-                       open(QStringLiteral("frmExp")));
+                       opener(QStringLiteral("frmExp")));
     mnuMaster->addSeparator();
     mnuPersons = item(mnuMaster, "mnuPersons", QStringLiteral("Manage Persons"), QStringLiteral("frmPersons"),
-                      open(QStringLiteral("frmPersons")));
+                      opener(QStringLiteral("frmPersons")));
     mnuGenAccounts = item(mnuMaster, "mnuGenAccounts", QStringLiteral("General Accounts"), QStringLiteral("frmSuppAcc"),
-                          open(QStringLiteral("frmSuppAcc")));
+                          opener(QStringLiteral("frmSuppAcc")));
     mnuMaster->addSeparator();
     mnuChangePW = item(mnuMaster, "mnuChangePW", QStringLiteral("Change Password"), QStringLiteral("frmChangePW"),
-                       open(QStringLiteral("frmChangePW")));
+                       opener(QStringLiteral("frmChangePW")));
     mnuMaster->addSeparator();
-    mnuExit = item(mnuMaster, "mnuExit", QStringLiteral("Exit"), {}, {});
+    // Ends the program as "Close" on the toolbar does.
+    mnuExit = item(mnuMaster, "mnuExit", QStringLiteral("Exit"), {}, [this] { endProgram(); });
 
     mnuGenMonth = item(mnuManagement, "mnuGenMonth", QStringLiteral("Generate Month"), QStringLiteral("frmGenerateMonth"),
-                       open(QStringLiteral("frmGenerateMonth")));
+                       opener(QStringLiteral("frmGenerateMonth")));
     mnuRecovery = item(mnuManagement, "mnuRecovery", QStringLiteral("Rent Recovery"), QStringLiteral("frmCustAcc"),
-                       open(QStringLiteral("frmCustAcc")));
+                       opener(QStringLiteral("frmCustAcc")));
     mnuBilling = item(mnuManagement, "mnuBilling", QStringLiteral("Billing and  Recovery"), QStringLiteral("frmEbill"),
-                      open(QStringLiteral("frmEbill")));
+                      opener(QStringLiteral("frmEbill")));
 
     mnuRentReports = item(mnuReports, "mnuRentReports", QStringLiteral("Rent /Billing Reports"),
-                          QStringLiteral("frmReport"), open(QStringLiteral("frmReport"), OpenHow{0, false}));
+                          QStringLiteral("frmReport"), opener(QStringLiteral("frmReport"), OpenHow{0, false}));
     mnuRentalReports = item(mnuReports, "mnuRentalReports", QStringLiteral("Rental Reports"), {}, {});
 
     mnuDataDel = item(mnuDatabase, "mnuDataDel", QStringLiteral("Data Deletion"), QStringLiteral("DataSet"),
-                      open(QStringLiteral("DataSet")));
+                      opener(QStringLiteral("DataSet")));
     mnudataUpd = item(mnuDatabase, "mnudataUpd", QStringLiteral("Database Update"), {}, [this] { mnudataUpd_Click(); });
     mnuManageData = item(mnuDatabase, "mnuManageData", QStringLiteral("Manage Data"), QStringLiteral("DataChng"),
-                         open(QStringLiteral("DataChng")));
+                         opener(QStringLiteral("DataChng")));
     mnuBackup = item(mnuDatabase, "mnuBackup", QStringLiteral("Data Backup"), QStringLiteral("frmDataSetting"),
-                     open(QStringLiteral("frmDataSetting")));
+                     opener(QStringLiteral("frmDataSetting")));
 
     mnuWebsite = item(mnuLumet, "mnuWebsite", QStringLiteral("Website ") + MakerWebsite(), {}, [this] {
         if (openWebAddress)
             openWebAddress(QUrl::fromUserInput(MakerWebsite()));
     });
     mnuAbout = item(mnuLumet, "mnuAbout", QStringLiteral("About Us"), QStringLiteral("frmabout"),
-                    open(QStringLiteral("frmabout")));
+                    opener(QStringLiteral("frmabout")));
+}
 
+void frmMD::buildToolbar()
+{
     TB1 = new QToolBar(QStringLiteral("TB1"), this);
     TB1->setObjectName(QStringLiteral("TB1"));
     TB1->setMovable(false);
@@ -125,21 +144,24 @@ frmMD::frmMD(AppContext& app, std::function<void()> endProgram, QWidget* parent)
     TB1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     TB1->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, TB1);
-    tool("B1", QStringLiteral("Main"), QStringLiteral("frmMain"), open(QStringLiteral("frmMain")));
-    tool("B2", QStringLiteral("Add"), QStringLiteral("frmAdd"), open(QStringLiteral("frmAdd"), OpenHow{1, false}));
-    tool("B4", QStringLiteral("Renters"), QStringLiteral("frmRes"), open(QStringLiteral("frmRes")));
-    tool("B5", QStringLiteral("E Billing"), QStringLiteral("frmEbill"), open(QStringLiteral("frmEbill")));
-    tool("B6", QStringLiteral("Month"), QStringLiteral("frmGenerateMonth"), open(QStringLiteral("frmGenerateMonth")));
-    tool("B7", QStringLiteral("Recovery"), QStringLiteral("frmCustAcc"), open(QStringLiteral("frmCustAcc")));
-    tool("B9", QStringLiteral("Investors"), QStringLiteral("frmInvestors"), open(QStringLiteral("frmInvestors")));
-    tool("B12", QStringLiteral("Exp"), QStringLiteral("frmExp"), open(QStringLiteral("frmExp")));
-    tool("B14", QStringLiteral("Report"), QStringLiteral("frmReport"), open(QStringLiteral("frmReport")));
-    tool("B18", QStringLiteral("Close"), {}, [this] { EndProgram(); });
+    tool("B1", QStringLiteral("Main"), QStringLiteral("frmMain"), opener(QStringLiteral("frmMain")));
+    tool("B2", QStringLiteral("Add"), QStringLiteral("frmAdd"), opener(QStringLiteral("frmAdd"), OpenHow{1, false}));
+    tool("B4", QStringLiteral("Renters"), QStringLiteral("frmRes"), opener(QStringLiteral("frmRes")));
+    tool("B5", QStringLiteral("E Billing"), QStringLiteral("frmEbill"), opener(QStringLiteral("frmEbill")));
+    tool("B6", QStringLiteral("Month"), QStringLiteral("frmGenerateMonth"), opener(QStringLiteral("frmGenerateMonth")));
+    tool("B7", QStringLiteral("Recovery"), QStringLiteral("frmCustAcc"), opener(QStringLiteral("frmCustAcc")));
+    tool("B9", QStringLiteral("Investors"), QStringLiteral("frmInvestors"), opener(QStringLiteral("frmInvestors")));
+    tool("B12", QStringLiteral("Exp"), QStringLiteral("frmExp"), opener(QStringLiteral("frmExp")));
+    tool("B14", QStringLiteral("Report"), QStringLiteral("frmReport"), opener(QStringLiteral("frmReport")));
+    tool("B18", QStringLiteral("Close"), {}, [this] { endProgram(); });
+}
 
+// The screens are registered; until the login only "Lumet" can be used.
+void frmMD::startBeforeLogin()
+{
     connect(screens_, &ScreenRegistry::changed, this, &frmMD::refreshItems);
-    RegisterScreens(*this, app_);
+    registerScreens(*this, app_);
     refreshItems();
-    // The login comes first: until then only "Lumet" can be used.
     DisableMenus();
 }
 
@@ -199,22 +221,28 @@ void frmMD::mnudataUpd_Click()
     }
 }
 
-void frmMD::LoginDone()
+void frmMD::loginDone()
 {
     screens_->close(QStringLiteral("frmLogin"));
     EnableMenus();
     mnudataUpd_Click();
-    OpenScreen(QStringLiteral("frmMain"));
+    openScreen(QStringLiteral("frmMain"));
 }
 
-QWidget* frmMD::OpenScreen(const QString& name, const OpenHow& how)
+QWidget* frmMD::openScreen(const QString& name, const OpenHow& how)
 {
     QWidget* screen = nullptr;
     app_.guarded([&] { screen = screens_->open(name, how); });
     return screen;
 }
 
-void frmMD::EndProgram()
+void frmMD::businessChanged()
+{
+    if (auto* dashboard = qobject_cast<frmMain*>(screens_->find(QStringLiteral("frmMain"))))
+        dashboard->showBusiness();
+}
+
+void frmMD::endProgram()
 {
     if (endProgram_)
         endProgram_();
@@ -224,13 +252,13 @@ ShellActions frmMD::actions()
 {
     return ShellActions{
         [this](const QString& name) { return screens_->has(name); },
-        [this](const QString& name, const OpenHow& how) { OpenScreen(name, how); },
-        [this] { EndProgram(); },
+        [this](const QString& name, const OpenHow& how) { openScreen(name, how); },
+        [this] { endProgram(); },
     };
 }
 
 void frmMD::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    EndProgram();
+    endProgram();
 }

@@ -32,11 +32,11 @@ public:
     // "Database Update": the schema update statement, failures ignored.
     void mnudataUpd_Click();
     // After a correct password: login closed, menus on, schema updated, dashboard shown.
-    void LoginDone();
+    void loginDone();
 
     // Opens a screen once and brings it to the front; a failure is shown.
-    QWidget* OpenScreen(const QString& name, const OpenHow& how = {});
-    void EndProgram();
+    QWidget* openScreen(const QString& name, const OpenHow& how = {});
+    void endProgram();
     // What the shell's screens may ask of this window.
     ShellActions actions();
 
@@ -45,9 +45,29 @@ public:
     // The report layouts and their previews, kept while the program runs.
     ReportRegistry& reports() { return *reports_; }
 
+    // The business's name, address or monogram were saved: the dashboard
+    // shows the new ones.
+    void businessChanged();
+
     // The desktop's open action on a web address; tests replace it.
     std::function<bool(const QUrl&)> openWebAddress;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildMenus();
+    void buildToolbar();
+    void startBeforeLogin();
+    // The action of a menu item or toolbar button that opens a screen.
+    std::function<void()> opener(const QString& name, OpenHow how = {});
+    QAction* item(QMenu* menu, const char* name, const QString& caption, const QString& screen,
+                  std::function<void()> action);
+    QAction* tool(const char* key, const QString& caption, const QString& screen, std::function<void()> action);
+    void refreshItems();
+
+    QMdiArea* mdi_;            // holds the child screens
     QMenu* mnuMaster;          // "Master"
     QMenu* mnuManagement;      // "Management"
     QMenu* mnuReports;         // "Reports"
@@ -76,22 +96,12 @@ public:
     QAction* mnuAbout;         // "About Us"
     QToolBar* TB1;             // toolbar; its buttons' object names are their keys
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QAction* item(QMenu* menu, const char* name, const QString& caption, const QString& screen,
-                  std::function<void()> action);
-    QAction* tool(const char* key, const QString& caption, const QString& screen, std::function<void()> action);
-    void refreshItems();
-
     AppContext& app_;
     std::function<void()> endProgram_;
-    QMdiArea* mdi_;
     ScreenRegistry* screens_;
     std::unique_ptr<ReportRegistry> reports_;
     std::vector<std::pair<QAction*, QString>> screenItems_;   // enabled while their screen exists
 };
 
 // Adds every screen of the program to the main window's registry.
-void RegisterScreens(frmMD& main, AppContext& app);
+void registerScreens(frmMD& main, AppContext& app);

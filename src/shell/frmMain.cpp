@@ -1,79 +1,85 @@
 #include "shell/frmMain.h"
 
-#include "data/AccessRoutines.h"
-#include "data/AppContext.h"
-#include "shell/BuildSettings.h"
-#include "input/NumericText.h"
-#include "screenkit/HouseLook.h"
+#include "data/InfoRows.h"
 #include "data/Twips.h"
+#include "input/KeyRules.h"
 #include "input/WanButtonPNG.h"
+#include "screenkit/HouseLook.h"
+#include "shell/BuildSettings.h"
+#include "shell/DayOffset.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 
-#include <cmath>
+namespace {
+
+const QColor kNameBlue(0x12, 0x2a, 0x4f);
+
+}  // namespace
 
 frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
-    : QWidget(parent), app_(app), actions_(std::move(actions))
+    : Screen(app, "frmMain", QStringLiteral("Main"), parent), actions_(std::move(actions))
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Main"));
     paintScreenBackground(this);
 
-    FrmMn = new QFrame(this);
-    FrmMn->setObjectName(QStringLiteral("FrmMn"));
+    FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setFixedSize(TwipsToPixels(11400), TwipsToPixels(8400));
     FrmMn->move(0, TwipsToPixels(200));
+    buildBanner();
+    buildButtons();
+    Label4 = makeCaption("Label4", QString(), FrmMn, false);
+    Label4->setGeometry(FrmMn->width() - TwipsToPixels(4200), FrmMn->height() - TwipsToPixels(450),
+                        TwipsToPixels(4000), TwipsToPixels(400));
 
-    Banner = new PictureFrame(housePicture(QStringLiteral("banner.png")), FrmMn);
-    Banner->setObjectName(QStringLiteral("Banner"));
+    // Loading.
+    showBusiness();
+    guard([this] { app_.db.exec(InfoRows::zeroEmptyDayOffset()); });
+    loadDayOffset(app_);
+    Label4->setText(QStringLiteral("Version : ") + VersionText());
+}
+
+void frmMain::buildBanner()
+{
+    Banner = make<PictureFrame>("Banner", housePicture(QStringLiteral("banner.png")), FrmMn);
     Banner->setGeometry(0, 0, FrmMn->width(), TwipsToPixels(2700));
 
-    Mono = new QLabel(Banner);
-    Mono->setObjectName(QStringLiteral("Mono"));
+    Mono = make<QLabel>("Mono", Banner);
     Mono->setScaledContents(true);
-    Mono->setGeometry(TwipsToPixels(120), TwipsToPixels(100), TwipsToPixels(2490), TwipsToPixels(2400));
-    Mono->setPixmap(housePicture(QStringLiteral("monogram.png")));
+    placeTwips(Mono, 120, 100, 2490, 2400);
+    Mono->setAccessibleName(QStringLiteral("Monogram"));
 
-    const int textLeft = TwipsToPixels(2850);
-    const int textWidth = TwipsToPixels(8300);
-    Label1 = new QLabel(Banner);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    setPointFont(Label1, 24, true);
-    Label1->setGeometry(textLeft, TwipsToPixels(300), textWidth, TwipsToPixels(800));
-    Label2 = new QLabel(Banner);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    setPointFont(Label2, 12);
-    Label2->setGeometry(textLeft, TwipsToPixels(1200), textWidth, TwipsToPixels(450));
-    Label3 = new QLabel(Banner);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    setPointFont(Label3, 12);
-    Label3->setGeometry(textLeft, TwipsToPixels(1700), textWidth, TwipsToPixels(450));
-    for (QLabel* l : {Label1, Label2, Label3}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, QColor(0x12, 0x2a, 0x4f));
-        l->setPalette(pal);
-    }
+    // The business lines start right of the monogram, whatever the direction
+    // of their text.
+    Label1 = makeTextLine("Label1", Qt::AlignLeft, 24, true, Banner);
+    placeTwips(Label1, 2850, 300, 8300, 800);
+    Label2 = makeTextLine("Label2", Qt::AlignLeft, 12, false, Banner);
+    placeTwips(Label2, 2850, 1200, 8300, 450);
+    Label3 = makeTextLine("Label3", Qt::AlignLeft, 12, false, Banner);
+    placeTwips(Label3, 2850, 1700, 8300, 450);
+    for (QLabel* line : {Label1, Label2, Label3})
+        setTextColour(line, kNameBlue);
+}
 
+void frmMain::buildButtons()
+{
     auto* pad = new QWidget(FrmMn);
     pad->setGeometry(TwipsToPixels(600), TwipsToPixels(3100), FrmMn->width() - TwipsToPixels(1200), TwipsToPixels(4500));
     auto* grid = new QGridLayout(pad);
     grid->setSpacing(TwipsToPixels(300));
-    WanButton9 = button("WanButton9", QStringLiteral("Renters"), QStringLiteral("frmRes"));
-    WanButton3 = button("WanButton3", QStringLiteral("Locations"), QStringLiteral("frmAdd"), OpenHow{1, false});
-    WanButton10 = button("WanButton10", QStringLiteral("Investors"), QStringLiteral("frmInvestors"));
-    WanButton4 = button("WanButton4", QStringLiteral("General Accounts"), QStringLiteral("frmSuppAcc"));
-    WanButton8 = button("WanButton8", QStringLiteral("Rent Recovery"), QStringLiteral("frmCustAcc"));
-    WanButton11 = button("WanButton11", QStringLiteral("E Billing"), QStringLiteral("frmEbill"));
-    WanButton7 = button("WanButton7", QStringLiteral("Reports"), QStringLiteral("frmReport"));
-    WanButton12 = button("WanButton12", QStringLiteral("Expenses"), QStringLiteral("frmExp"));
-    WanButton1 = button("WanButton1", QStringLiteral("Close"), {});
-    connect(WanButton1, &WanButtonPNG::clicked, this, [this] {
+    WanButton9 = screenButton("WanButton9", QStringLiteral("Renters"), QStringLiteral("frmRes"));
+    WanButton3 = screenButton("WanButton3", QStringLiteral("Locations"), QStringLiteral("frmAdd"), OpenHow{1, false});
+    WanButton10 = screenButton("WanButton10", QStringLiteral("Investors"), QStringLiteral("frmInvestors"));
+    WanButton4 = screenButton("WanButton4", QStringLiteral("General Accounts"), QStringLiteral("frmSuppAcc"));
+    WanButton8 = screenButton("WanButton8", QStringLiteral("Rent Recovery"), QStringLiteral("frmCustAcc"));
+    WanButton11 = screenButton("WanButton11", QStringLiteral("E Billing"), QStringLiteral("frmEbill"));
+    WanButton7 = screenButton("WanButton7", QStringLiteral("Reports"), QStringLiteral("frmReport"));
+    WanButton12 = screenButton("WanButton12", QStringLiteral("Expenses"), QStringLiteral("frmExp"));
+    WanButton1 = screenButton("WanButton1", QStringLiteral("Close"), {});
+    onClick(WanButton1, [this] {
         if (actions_.endProgram)
             actions_.endProgram();
     });
@@ -84,44 +90,18 @@ frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
         for (int c = 0; c < 3; ++c)
             grid->addWidget(order[r][c], r, c);
     }
-
-    Label4 = new QLabel(FrmMn);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4->setGeometry(FrmMn->width() - TwipsToPixels(4200), FrmMn->height() - TwipsToPixels(450),
-                        TwipsToPixels(4000), TwipsToPixels(400));
-
-    // Loading.
-    Label1->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu"), QStringLiteral("NBR=1")));
-    // A long business name shrinks to fit the banner rather than being cut.
-    QFont nameFont = Label1->font();
-    while (nameFont.pointSize() > 10 && QFontMetrics(nameFont).horizontalAdvance(Label1->text()) > Label1->width())
-        nameFont.setPointSize(nameFont.pointSize() - 1);
-    Label1->setFont(nameFont);
-    Label2->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu"), QStringLiteral("NBR=2")));
-    Label3->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu"), QStringLiteral("NBR=3")));
-    const QString monogram = QDir(app_.databaseFolder()).filePath(QStringLiteral("Mono.jpg"));
-    if (QFile::exists(monogram)) {
-        const QPixmap picture(monogram);
-        if (!picture.isNull())
-            Mono->setPixmap(picture);
-    }
-    app_.guarded([this] { app_.db.exec(QStringLiteral("Update info set vallu2=0 where NBr=4 and vallu2 is null")); });
-    app_.dayOffset = int(std::llround(
-        Val(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu2"), QStringLiteral("NBR=4")))));
-    Label4->setText(QStringLiteral("Version : ") + VersionText());
 }
 
-WanButtonPNG* frmMain::button(const char* name, const QString& caption, const QString& screen, const OpenHow& how)
+WanButtonPNG* frmMain::screenButton(const char* name, const QString& caption, const QString& screen, const OpenHow& how)
 {
-    auto* b = new WanButtonPNG(caption);
-    b->setObjectName(QString::fromLatin1(name));
+    WanButtonPNG* b = makeButton(name, caption);
     setPointFont(b, 13, true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    KeyRule::buttonKeys(b);
     if (!screen.isEmpty()) {
         // A screen that does not exist yet leaves its button disabled.
         b->setEnabled(actions_.available && actions_.available(screen));
-        connect(b, &WanButtonPNG::clicked, this, [this, screen, how] {
+        onClick(b, [this, screen, how] {
             if (actions_.open)
                 actions_.open(screen, how);
         });
@@ -129,8 +109,18 @@ WanButtonPNG* frmMain::button(const char* name, const QString& caption, const QS
     return b;
 }
 
+void frmMain::showBusiness()
+{
+    setTextLine(Label1, InfoRows::businessName(app_.db));
+    setTextLine(Label2, InfoRows::address(app_.db));
+    setTextLine(Label3, InfoRows::contact(app_.db));
+    const QString monogram = QDir(app_.databaseFolder()).filePath(QStringLiteral("Mono.jpg"));
+    const QPixmap picture = QFile::exists(monogram) ? QPixmap(monogram) : QPixmap();
+    Mono->setPixmap(picture.isNull() ? housePicture(QStringLiteral("monogram.png")) : picture);
+}
+
 void frmMain::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    Screen::resizeEvent(event);
     centreHorizontally(FrmMn);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "screenkit/Screen.h"
 #include "shell/ScreenRegistry.h"
 
-#include <QWidget>
-
-class AppContext;
 class PictureFrame;
 class QFrame;
 class QLabel;
@@ -12,10 +10,21 @@ class WanButtonPNG;
 
 // The dashboard: the business's name and monogram over nine large buttons.
 // Loading it also loads the day offset of the working date.
-class frmMain : public QWidget {
+class frmMain : public Screen {
     Q_OBJECT
 public:
     frmMain(AppContext& app, ShellActions actions, QWidget* parent = nullptr);
+
+    // Shows the business's name, address, contact and monogram as stored now.
+    void showBusiness();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildBanner();
+    void buildButtons();
+    WanButtonPNG* screenButton(const char* name, const QString& caption, const QString& screen, const OpenHow& how = {});
 
     QFrame* FrmMn;              // content frame, centred
     PictureFrame* Banner;       // banner behind the name and the monogram
@@ -34,12 +43,5 @@ public:
     WanButtonPNG* WanButton1;   // "Close"
     QLabel* Label4;             // version line
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    WanButtonPNG* button(const char* name, const QString& caption, const QString& screen, const OpenHow& how = {});
-
-    AppContext& app_;
     ShellActions actions_;
 };

@@ -1,10 +1,9 @@
 #include "shell/frmStart.h"
 
-#include "data/AccessRoutines.h"
-#include "data/AppContext.h"
-#include "shell/BuildSettings.h"
-#include "screenkit/HouseLook.h"
+#include "data/InfoRows.h"
 #include "data/Twips.h"
+#include "screenkit/HouseLook.h"
+#include "shell/BuildSettings.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,65 +13,55 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& twips, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
-                       TwipsToPixels(twips.height()));
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
-}
-
-void colour(QLabel* label, const QColor& c)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, c);
-    label->setPalette(pal);
-}
+const QColor kDarkBlue(0x0b, 0x24, 0x6b);
 
 }  // namespace
 
 frmStart::frmStart(AppContext& app, std::function<void()> showLogin, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app), showLogin_(std::move(showLogin))
+    : Screen(app, "frmStart", QString(), parent), showLogin_(std::move(showLogin))
 {
-    setObjectName(QStringLiteral("frmStart"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(TwipsToPixels(8580), TwipsToPixels(5295));
 
-    Label5 = makeLabel(this, "Label5", {300, 240, 3600, 700});
-    Label5->setText(QStringLiteral("Tenora"));
+    Label5 = makeCaption("Label5", QStringLiteral("Tenora"), this);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeTwips(Label5, 300, 240, 3600, 700);
     setPointFont(Label5, 28, true);
-    colour(Label5, Qt::white);
+    setTextColour(Label5, Qt::white);
 
-    Shape1 = makeLabel(this, "Shape1", {900, 1150, 1300, 1300});
+    Shape1 = make<QLabel>("Shape1", this);
+    placeTwips(Shape1, 900, 1150, 1300, 1300);
     Shape1->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(Shape1->width() / 2));
-    Label4 = makeLabel(this, "Label4", {900, 1150, 1300, 1300}, Qt::AlignHCenter);
+    Label4 = makeCaption("Label4", QString(), this);
+    Label4->setAlignment(Qt::AlignCenter);
+    placeTwips(Label4, 900, 1150, 1300, 1300);
     setPointFont(Label4, 16, true);
-    colour(Label4, QColor(0x12, 0x2a, 0x4f));
+    setTextColour(Label4, QColor(0x12, 0x2a, 0x4f));
 
-    const QColor darkBlue(0x0b, 0x24, 0x6b);
-    Label6 = makeLabel(this, "Label6", {3400, 300, 4980, 600}, Qt::AlignRight);
-    setPointFont(Label6, 18, true);
-    colour(Label6, darkBlue);
-    Label8 = makeLabel(this, "Label8", {3400, 900, 4980, 360}, Qt::AlignRight);
-    setPointFont(Label8, 10);
-    colour(Label8, darkBlue);
-    Label9 = makeLabel(this, "Label9", {3400, 1260, 4980, 360}, Qt::AlignRight);
-    setPointFont(Label9, 10);
-    colour(Label9, darkBlue);
+    Label6 = makeTextLine("Label6", Qt::AlignRight, 18, true, this);
+    placeTwips(Label6, 3400, 300, 4980, 600);
+    Label8 = makeTextLine("Label8", Qt::AlignRight, 10, false, this);
+    placeTwips(Label8, 3400, 900, 4980, 360);
+    Label9 = makeTextLine("Label9", Qt::AlignRight, 10, false, this);
+    placeTwips(Label9, 3400, 1260, 4980, 360);
+    for (QLabel* line : {Label6, Label8, Label9})
+        setTextColour(line, kDarkBlue);
 
-    Label1 = makeLabel(this, "Label1", {300, 4300, 1400, 400});
-    Label2 = makeLabel(this, "Label2", {1700, 4300, 200, 400});
-    Label3 = makeLabel(this, "Label3", {1900, 4300, 400, 400});
+    Label1 = makeCaption("Label1", QString(), this);
+    placeTwips(Label1, 300, 4300, 1400, 400);
+    Label2 = makeCaption("Label2", QString(), this);
+    placeTwips(Label2, 1700, 4300, 200, 400);
+    Label3 = makeCaption("Label3", QString(), this);
+    placeTwips(Label3, 1900, 4300, 400, 400);
     for (QLabel* l : {Label1, Label2, Label3}) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setPointFont(l, 11, true);
-        colour(l, Qt::white);
+        setTextColour(l, Qt::white);
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &frmStart::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { guard([this] { tick(); }); });
 }
 
 bool frmStart::load()
@@ -84,18 +73,18 @@ bool frmStart::load()
     Label1->setText(QStringLiteral("Loading."));
     counter_ = 0;
     if (!app_.db.isOpen() && !app_.db.open(app_.databasePath())) {
-        app_.msg(app_.db.lastError(), QStringLiteral("Error"), MsgIcon::Critical);
+        msg(app_.db.lastError(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;
     }
-    Label6->setText(LookupText(app_.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=1")));
-    Label8->setText(LookupText(app_.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=2")));
-    Label9->setText(LookupText(app_.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("nbr=3")));
+    setTextLine(Label6, InfoRows::businessName(app_.db));
+    setTextLine(Label8, InfoRows::address(app_.db));
+    setTextLine(Label9, InfoRows::contact(app_.db));
     Label4->setText(VersionText());
     Timer1->start();
     return true;
 }
 
-void frmStart::Timer1_Timer()
+void frmStart::tick()
 {
     static const char* const bars[] = {"|", "/", "--", "\\"};
     const int n = counter_;

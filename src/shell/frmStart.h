@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
 #include <functional>
 
-class AppContext;
 class QLabel;
 class QTimer;
 
 // The splash: opens the shared connection, shows the business's name and
 // runs a short animation of 31 ticks before handing over to the login.
-class frmStart : public QWidget {
+class frmStart : public Screen {
     Q_OBJECT
 public:
     // `showLogin` runs at the last tick, before the splash closes.
@@ -20,9 +19,13 @@ public:
     // opened (the failure was shown).
     bool load();
     // One tick of Timer1.
-    void Timer1_Timer();
+    void tick();
     int counter() const { return counter_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     QLabel* Label5;    // product name
     QLabel* Shape1;    // white circle behind the version
     QLabel* Label4;    // version text
@@ -34,11 +37,6 @@ public:
     QLabel* Label3;    // turning bar after the dots
     QTimer* Timer1;    // the 10 ms animation timer
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    AppContext& app_;
     std::function<void()> showLogin_;
     int counter_ = 0;
 };

@@ -1,18 +1,16 @@
 #include "shell/frmabout.h"
 
-#include "shell/BuildSettings.h"
+#include "input/KeyRules.h"
+#include "input/WanButtonPNG.h"
 #include "screenkit/HouseLook.h"
+#include "shell/BuildSettings.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-frmabout::frmabout(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", QStringLiteral("About"), parent)
 {
-    setObjectName(QStringLiteral("frmabout"));
-    setWindowTitle(QStringLiteral("About"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -20,29 +18,25 @@ frmabout::frmabout(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 12);
-    Image1 = new QLabel;
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = make<QLabel>("Image1");
     Image1->setPixmap(housePicture(QStringLiteral("about.png")));
     Image1->setFixedSize(400, 100);
     Image1->setScaledContents(true);
-    Label1 = new QLabel(QStringLiteral("Tenora System"));
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeCaption("Label1", QStringLiteral("Tenora System"));
     Label1->setAlignment(Qt::AlignCenter);
     setPointFont(Label1, 16, true);
-    Label2 = new QLabel(QStringLiteral("Version : ") + VersionText());
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeCaption("Label2", QStringLiteral("Version : ") + VersionText(), nullptr, false);
     Label2->setAlignment(Qt::AlignCenter);
+    Command1 = makeButton("Command1", QStringLiteral("OK"));
     column->addWidget(Image1);
     column->addWidget(Label1);
     column->addWidget(Label2);
-    setFixedSize(400, 190);
-}
+    column->addWidget(Command1, 0, Qt::AlignHCenter);
 
-void frmabout::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    onClick(Command1, [this] { close(); });
+    KeyRule::buttonKeys(Command1);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    setFocusProxy(Command1);
+    fixedWindow(400, 240);
 }

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "screenkit/Screen.h"
 
 class QLabel;
+class WanButtonPNG;
 
-// The about box.
-class frmabout : public QWidget {
+// The about box; "OK" or Escape closes it.
+class frmabout : public Screen {
     Q_OBJECT
 public:
-    explicit frmabout(QWidget* parent = nullptr);
+    explicit frmabout(AppContext& app, QWidget* parent = nullptr);
 
-    QLabel* Image1;   // picture across the top
-    QLabel* Label1;   // "Tenora System"
-    QLabel* Label2;   // version line
-
-protected:
-    void showEvent(QShowEvent* event) override;
+private:
+    QLabel* Image1;          // picture across the top
+    QLabel* Label1;          // "Tenora System"
+    QLabel* Label2;          // version line
+    WanButtonPNG* Command1;  // "OK": closes the box
 };

@@ -31,14 +31,14 @@ TEST_F(ShellTest, ReportScreenOpensFromTheMenuTheToolbarAndTheDashboard)
     EXPECT_EQ(tab(), 1);
 
     // The menu selects "Rent and Billing" on the same screen.
-    ASSERT_TRUE(md.mnuRentReports->isEnabled());
-    md.mnuRentReports->trigger();
+    ASSERT_TRUE(action("mnuRentReports")->isEnabled());
+    action("mnuRentReports")->trigger();
     EXPECT_EQ(md.screens().find("frmReport"), screen);
     EXPECT_EQ(tab(), 0);
 
     // The toolbar leaves the chosen tab as it is.
     find<QTabWidget>(screen, "SST")->setCurrentIndex(2);
-    md.TB1->findChild<QAction*>("B14")->trigger();
+    action("B14")->trigger();
     EXPECT_EQ(md.screens().find("frmReport"), screen);
     EXPECT_EQ(childCount("frmReport"), 1);
     EXPECT_EQ(tab(), 2);
@@ -47,7 +47,7 @@ TEST_F(ShellTest, ReportScreenOpensFromTheMenuTheToolbarAndTheDashboard)
     find<QAbstractButton>(screen, "Command555")->click();
     settle();
     EXPECT_EQ(md.screens().find("frmReport"), nullptr);
-    md.TB1->findChild<QAction*>("B14")->trigger();
+    action("B14")->trigger();
     EXPECT_EQ(tab(), 1);
     md.screens().closeAll();
     EXPECT_TRUE(messages().shown.empty());

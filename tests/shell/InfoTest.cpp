@@ -2,6 +2,7 @@
 // and the monogram picture.
 #include "ShellFixture.h"
 
+#include "data/InfoRows.h"
 #include "input/WanButtonPNG.h"
 #include "shell/frmInfo.h"
 
@@ -14,18 +15,21 @@
 
 namespace {
 
-class InfoTest : public ShellTest {
+class InfoTest : public ShellScreenTest<frmInfo> {
 protected:
     void open()
     {
-        screen = std::make_unique<frmInfo>(app());
-        show(screen.get());
+        ShellScreenTest<frmInfo>::open();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
 
     QString info(int row, const char* column = "Vallu")
     {
-        return scalar(QString("select %1 from Info where NBR=%2").arg(column).arg(row)).toString();
+        return t.scalar(QString("select %1 from Info where NBR=%2").arg(column).arg(row)).toString();
     }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
+    bool monogramShown() { return !get<QLabel>("ImgMono")->pixmap().isNull(); }
 
     // A file of `size` bytes that differ from one another.
     static QByteArray bytesOf(int size)
@@ -49,15 +53,14 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QStringList databaseFiles() { return QDir(app().databaseFolder()).entryList(QDir::Files, QDir::Name); }
+    QStringList databaseFiles() { return QDir(t.app().databaseFolder()).entryList(QDir::Files, QDir::Name); }
 
     void browse(const QString& file)
     {
-        dialogs().files.push_back(file);
-        QTest::mouseClick(screen->Command9, Qt::LeftButton);
+        t.dialogs().files.push_back(file);
+        QTest::mouseClick(get<WanButtonPNG>("Command9"), Qt::LeftButton);
     }
 
-    std::unique_ptr<frmInfo> screen;
     QTemporaryDir elsewhere;
 };
 
@@ -65,31 +68,31 @@ protected:
 
 TEST_F(InfoTest, LoadsTheRowsAndSetsAnEmptyUnitPriceToZero)
 {
-    exec("update Info set Vallu='Sky Plaza' where NBR=1");
-    exec("update Info set Vallu='Hill Road' where NBR=2");
+    t.exec("update Info set Vallu='Sky Plaza' where NBR=1");
+    t.exec("update Info set Vallu='Hill Road' where NBR=2");
     open();
     EXPECT_EQ(screen->windowTitle(), "Basic Information");
-    EXPECT_EQ(screen->Text1->text(), "Sky Plaza");
-    EXPECT_EQ(screen->Text2->text(), "Hill Road");
-    EXPECT_EQ(screen->Text3->text(), "");
-    EXPECT_EQ(screen->Text4->text(), "0");
+    EXPECT_EQ(box("Text1")->text(), "Sky Plaza");
+    EXPECT_EQ(box("Text2")->text(), "Hill Road");
+    EXPECT_EQ(box("Text3")->text(), "");
+    EXPECT_EQ(box("Text4")->text(), "0");
     EXPECT_EQ(info(1, "Vallu2"), "0");
-    EXPECT_TRUE(screen->ImgMono->pixmap().isNull());
+    EXPECT_FALSE(monogramShown());
 }
 
 TEST_F(InfoTest, SaveWritesTrimmedTextsAndKeepsWhatIsLeftBlank)
 {
-    exec("update Info set Vallu='Old name' where NBR=1");
-    exec("update Info set Vallu='Old address' where NBR=2");
+    t.exec("update Info set Vallu='Old name' where NBR=1");
+    t.exec("update Info set Vallu='Old address' where NBR=2");
     open();
-    screen->Text1->setText("  O'Hara Plaza ");
-    screen->Text2->setText("   ");
-    screen->Text3->setText("0300 1234567");
-    QTest::mouseClick(screen->Command111, Qt::LeftButton);
-    ASSERT_EQ(messages().shown.size(), 1u);
-    EXPECT_EQ(messages().last().text, "Record Saved.");
-    EXPECT_EQ(messages().last().title, "Saved");
-    EXPECT_EQ(messages().last().icon, MsgIcon::Information);
+    box("Text1")->setText("  O'Hara Plaza ");
+    box("Text2")->setText("   ");
+    box("Text3")->setText("0300 1234567");
+    click("Command111");
+    ASSERT_EQ(t.messages().shown.size(), 1u);
+    EXPECT_EQ(t.messages().last().text, "Record Saved.");
+    EXPECT_EQ(t.messages().last().title, "Saved");
+    EXPECT_EQ(t.messages().last().icon, MsgIcon::Information);
     EXPECT_EQ(info(1), "O'Hara Plaza");
     EXPECT_EQ(info(2), "Old address");
     EXPECT_EQ(info(3), "0300 1234567");
@@ -108,16 +111,16 @@ TEST_F(InfoTest, UnitPriceIsWrittenWhenItsBoxIsLeft)
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        exec("update Info set Vallu2='x' where NBR=1");
-        screen->Text4->setFocus();
-        screen->Text4->clear();
-        QTest::keyClicks(screen->Text4, c.keys);
+        t.exec("update Info set Vallu2='x' where NBR=1");
+        box("Text4")->setFocus();
+        box("Text4")->clear();
+        QTest::keyClicks(box("Text4"), c.keys);
         EXPECT_EQ(info(1, "Vallu2"), "x") << "nothing is written while typing";
-        screen->Text1->setFocus();
-        EXPECT_EQ(screen->Text4->text(), c.box);
-        EXPECT_DOUBLE_EQ(scalar("select Vallu2 from Info where NBR=1").toDouble(), c.stored);
+        box("Text1")->setFocus();
+        EXPECT_EQ(box("Text4")->text(), c.box);
+        EXPECT_DOUBLE_EQ(t.scalar("select Vallu2 from Info where NBR=1").toDouble(), c.stored);
     }
-    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_TRUE(t.messages().shown.empty());
 }
 
 TEST_F(InfoTest, BrowseStoresThePictureAndMakesItMonoJpg)
@@ -128,10 +131,10 @@ TEST_F(InfoTest, BrowseStoresThePictureAndMakesItMonoJpg)
         const QString logo = elsewhere.filePath("logo.jpg");
         write(logo, bytesOf(size));
         browse(logo);
-        EXPECT_TRUE(messages().shown.empty());
+        EXPECT_TRUE(t.messages().shown.empty());
         EXPECT_EQ(info(1, "FileLength"), QString::number(size));
-        EXPECT_EQ(scalar("select Picture from Info where NBR=1").toByteArray(), bytesOf(size));
-        EXPECT_EQ(read(QDir(app().databaseFolder()).filePath("Mono.jpg")), bytesOf(size));
+        EXPECT_EQ(t.scalar("select Picture from Info where NBR=1").toByteArray(), bytesOf(size));
+        EXPECT_EQ(read(QDir(t.app().databaseFolder()).filePath("Mono.jpg")), bytesOf(size));
         EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb"}));
         EXPECT_EQ(read(logo), bytesOf(size)) << "the chosen file stays where it was";
     }
@@ -139,7 +142,7 @@ TEST_F(InfoTest, BrowseStoresThePictureAndMakesItMonoJpg)
 
 TEST_F(InfoTest, AOneLetterNameRenamesNothingElse)
 {
-    const QDir db(app().databaseFolder());
+    const QDir db(t.app().databaseFolder());
     write(db.filePath("a note.txt"), "keep");
     write(db.filePath("data.jpg"), "keep too");
     open();
@@ -148,50 +151,65 @@ TEST_F(InfoTest, AOneLetterNameRenamesNothingElse)
     const QString a = elsewhere.filePath("a.jpg");
     ASSERT_TRUE(blue.save(a, "JPG"));
     browse(a);
-    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_TRUE(t.messages().shown.empty());
     EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb", "a note.txt", "data.jpg"}));
     EXPECT_EQ(read(db.filePath("a note.txt")), "keep");
     EXPECT_EQ(read(db.filePath("data.jpg")), "keep too");
     EXPECT_EQ(read(db.filePath("Mono.jpg")), read(a));
-    EXPECT_FALSE(screen->ImgMono->pixmap().isNull()) << "the new monogram is shown";
-    EXPECT_EQ(scalar("select count(*) from Info").toInt(), 5) << "the database is still in use";
+    EXPECT_TRUE(monogramShown()) << "the new monogram is shown";
+    EXPECT_EQ(t.scalar("select count(*) from Info").toInt(), 5) << "the database is still in use";
 }
 
 TEST_F(InfoTest, APictureNamedMonoJpgFromElsewhereReplacesTheMonogram)
 {
-    const QDir db(app().databaseFolder());
+    const QDir db(t.app().databaseFolder());
     write(db.filePath("Mono.jpg"), "old monogram");
     open();
     write(elsewhere.filePath("Mono.jpg"), "new monogram");
     browse(elsewhere.filePath("Mono.jpg"));
-    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_TRUE(t.messages().shown.empty());
     EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb"}));
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "new monogram");
 }
 
 TEST_F(InfoTest, PicturesAlreadyInTheDatabaseFolder)
 {
-    const QDir db(app().databaseFolder());
+    const QDir db(t.app().databaseFolder());
     write(db.filePath("Mono.jpg"), "the monogram");
     open();
     browse(db.filePath("Mono.jpg"));   // itself: nothing to do
-    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_TRUE(t.messages().shown.empty());
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "the monogram");
-    EXPECT_TRUE(scalar("select Picture from Info where NBR=1").isNull());
+    EXPECT_TRUE(t.scalar("select Picture from Info where NBR=1").isNull());
 
     write(db.filePath("logo.jpg"), "a picture in place");
     browse(db.filePath("logo.jpg"));
-    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_TRUE(t.messages().shown.empty());
     EXPECT_EQ(databaseFiles(), QStringList({"Mono.jpg", "VezirAziv.accdb", "logo.jpg"}));   // the original stays
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
     QFile::remove(db.filePath("logo.jpg"));
 
-    QTest::mouseClick(screen->Command9, Qt::LeftButton);   // cancelled
-    EXPECT_TRUE(messages().shown.empty());
+    click("Command9");   // cancelled
+    EXPECT_TRUE(t.messages().shown.empty());
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
 
     browse(elsewhere.filePath("gone.jpg"));   // a failure is shown with its description
-    ASSERT_EQ(messages().shown.size(), 1u);
-    EXPECT_FALSE(messages().last().text.isEmpty());
+    ASSERT_EQ(t.messages().shown.size(), 1u);
+    EXPECT_FALSE(t.messages().last().text.isEmpty());
     EXPECT_EQ(read(db.filePath("Mono.jpg")), "a picture in place");
+}
+
+// The backup folder of settings row 7, read and written as the backup screen
+// will: a new row 7 is made when the file has none.
+TEST(InfoRows, TheBackupFolderIsKeptInRowSeven)
+{
+    TestApp t;
+    EXPECT_EQ(InfoRows::backupFolder(t.db()), "");
+    const QString folder = QString::fromUtf8("D:\\پشتیبان\\O'Hara\\");
+    InfoRows::saveBackupFolder(t.db(), folder);
+    EXPECT_EQ(InfoRows::backupFolder(t.db()), folder);
+    EXPECT_EQ(t.scalar("select count(*) from Info where NBR=7").toInt(), 1);
+    t.exec("delete from Info where NBR=7");
+    InfoRows::saveBackupFolder(t.db(), "E:\\Copies\\");
+    EXPECT_EQ(t.scalar("select Vallu from Info where NBR=7").toString(), "E:\\Copies\\");
 }

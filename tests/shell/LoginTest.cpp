@@ -30,7 +30,7 @@ TEST_F(ShellTest, WrongPasswordsAreRefusedWithoutLimitAndTheTextSelected)
         EXPECT_EQ(box->selectedText(), box->text());
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(mainWindow().screens().find("frmLogin"), login);
-        EXPECT_FALSE(mainWindow().mnuManagement->menuAction()->isEnabled());
+        EXPECT_FALSE(menu("mnuManagement")->menuAction()->isEnabled());
     }
     messages().shown.clear();
     box->setText("Korvu");
@@ -55,10 +55,9 @@ TEST_F(ShellTest, EnterInThePasswordBoxLogsInAndShowsTheDashboard)
     EXPECT_EQ(childCount("frmLogin"), 0);
     EXPECT_EQ(childCount("frmMain"), 1);
     EXPECT_EQ(activeChild(), "frmMain");
-    for (QMenu* m : {mainWindow().mnuMaster, mainWindow().mnuManagement, mainWindow().mnuReports,
-                     mainWindow().mnuDatabase, mainWindow().mnuLumet})
-        EXPECT_TRUE(m->menuAction()->isEnabled()) << m->title().toStdString();
-    EXPECT_TRUE(mainWindow().TB1->isEnabled());
+    for (const char* m : {"mnuMaster", "mnuManagement", "mnuReports", "mnuDatabase", "mnuLumet"})
+        EXPECT_TRUE(menu(m)->menuAction()->isEnabled()) << m;
+    EXPECT_TRUE(toolbar()->isEnabled());
 }
 
 TEST_F(ShellTest, LoginShowsTheBusinessNameAndVersion)
@@ -119,4 +118,44 @@ TEST_F(ShellTest, TheKeyPictureOpensChangePasswordAndTheRedSquareDoesNothing)
     settle();
     EXPECT_EQ(messages().shown.size(), 1u);
     EXPECT_EQ(childCount("frmMain"), 1);
+}
+
+// Enter or Space on the focused "&Login" acts as its click.
+TEST_F(ShellTest, TheLoginButtonTakesEnterAndSpace)
+{
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) {
+        QWidget* login = openLogin();
+        auto* button = find<WanButtonPNG>(login, "Command1");
+        find<QLineEdit>(login, "Text1")->setText("wrong");
+        button->setFocus();
+        messages().shown.clear();
+        QTest::keyClick(button, k);
+        ASSERT_EQ(messages().shown.size(), 1u);
+        EXPECT_EQ(messages().last().text, "PassWord is invalid. Can not Login");
+    }
+    QWidget* login = openLogin();
+    find<QLineEdit>(login, "Text1")->setText("Korvu");
+    auto* button = find<WanButtonPNG>(login, "Command1");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(childCount("frmMain"), 1);
+    EXPECT_EQ(ends, 0);
+}
+
+// Every menu is locked until the login, so closing the login without logging
+// in ends the program; the login's own closing after a good password does not.
+TEST_F(ShellTest, ClosingTheLoginWithoutLoggingInEndsTheProgram)
+{
+    QWidget* login = openLogin();
+    ASSERT_NE(login, nullptr);
+    closeScreen(login);
+    settle();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(messages().shown.empty());
+
+    logIn();
+    EXPECT_EQ(mainWindow().screens().find("frmLogin"), nullptr);
+    EXPECT_EQ(childCount("frmMain"), 1);
+    EXPECT_EQ(ends, 1);
 }

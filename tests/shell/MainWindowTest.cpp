@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,17 +53,17 @@ TEST_F(ShellTest, MenusAndToolbarCarryTheirCaptionsInOrder)
     for (const QAction* a : md.menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, QStringList({"Master", "Management", "Reports", "Database", "Lumet"}));
-    EXPECT_EQ(captions(md.mnuMaster),
+    EXPECT_EQ(captions(menu("mnuMaster")),
               QStringList({"Business Information", "Calendar Adjustment", "Add Residents", "Rooms and Locations", "-",
                            "Investors", "Expenses", "-", "Manage Persons", "General Accounts", "-", "Change Password",
                            "-", "Exit"}));
-    EXPECT_EQ(captions(md.mnuManagement), QStringList({"Generate Month", "Rent Recovery", "Billing and  Recovery"}));
-    EXPECT_EQ(captions(md.mnuReports), QStringList({"Rent /Billing Reports", "Rental Reports"}));
-    EXPECT_EQ(captions(md.mnuDatabase), QStringList({"Data Deletion", "Database Update", "Manage Data", "Data Backup"}));
-    EXPECT_EQ(captions(md.mnuLumet), QStringList({"Website " + MakerWebsite(), "About Us"}));
+    EXPECT_EQ(captions(menu("mnuManagement")), QStringList({"Generate Month", "Rent Recovery", "Billing and  Recovery"}));
+    EXPECT_EQ(captions(menu("mnuReports")), QStringList({"Rent /Billing Reports", "Rental Reports"}));
+    EXPECT_EQ(captions(menu("mnuDatabase")), QStringList({"Data Deletion", "Database Update", "Manage Data", "Data Backup"}));
+    EXPECT_EQ(captions(menu("mnuLumet")), QStringList({"Website " + MakerWebsite(), "About Us"}));
 
     QStringList keys, tools;
-    for (const QAction* a : md.TB1->actions()) {
+    for (const QAction* a : toolbar()->actions()) {
         keys << a->objectName();
         tools << a->text();
         EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
@@ -75,9 +78,9 @@ TEST_F(ShellTest, BeforeTheLoginOnlyLumetCanBeUsed)
     frmMD& md = mainWindow();
     const auto state = [&] {
         QString s;
-        for (QMenu* m : {md.mnuMaster, md.mnuManagement, md.mnuReports, md.mnuDatabase, md.mnuLumet})
+        for (QMenu* m : {menu("mnuMaster"), menu("mnuManagement"), menu("mnuReports"), menu("mnuDatabase"), menu("mnuLumet")})
             s += m->menuAction()->isEnabled() ? '1' : '0';
-        return s + (md.TB1->isEnabled() ? '1' : '0');
+        return s + (toolbar()->isEnabled() ? '1' : '0');
     };
     EXPECT_EQ(state(), "000010");
     md.EnableMenus();
@@ -90,10 +93,10 @@ TEST_F(ShellTest, EveryItemIsEnabledAfterTheLogin)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    for (QMenu* menu : {md.mnuMaster, md.mnuManagement, md.mnuReports, md.mnuDatabase, md.mnuLumet})
-        for (QAction* a : menu->actions())
+    for (const char* name : {"mnuMaster", "mnuManagement", "mnuReports", "mnuDatabase", "mnuLumet"})
+        for (QAction* a : menu(name)->actions())
             EXPECT_TRUE(a->isSeparator() || a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : md.TB1->actions())
+    for (QAction* a : toolbar()->actions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
@@ -101,10 +104,10 @@ TEST_F(ShellTest, ItemsWithoutEffectDoNothing)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    for (QAction* a : {md.mnuExit, md.mnuRentalReports})
+    for (QAction* a : {action("mnuRentalReports")})
         a->trigger();
-    md.mnudataUpd->trigger();
-    md.mnudataUpd->trigger();
+    action("mnudataUpd")->trigger();
+    action("mnudataUpd")->trigger();
     EXPECT_TRUE(md.mdi()->subWindowList().isEmpty());
     EXPECT_TRUE(messages().shown.empty());
     EXPECT_EQ(ends, 0);
@@ -118,16 +121,16 @@ TEST_F(ShellTest, EachScreenOpensOnceAndComesToTheFront)
     md.screens().add("frmRes", ScreenKind::Child, [this] { return new FakeScreen(app(), "frmRes"); });
     md.screens().add("frmAdd", ScreenKind::Window, [this] { return new FakeScreen(app(), "frmAdd"); });
 
-    md.mnuInfo->trigger();
-    md.mnuCalendar->trigger();
+    action("mnuInfo")->trigger();
+    action("mnuCalendar")->trigger();
     EXPECT_EQ(activeChild(), "frmCalendar2");
-    md.mnuInfo->trigger();
+    action("mnuInfo")->trigger();
     EXPECT_EQ(childCount("frmInfo"), 1);
     EXPECT_EQ(activeChild(), "frmInfo");
     EXPECT_TRUE(md.mdi()->activeSubWindow()->isMaximized());
 
-    QTest::mouseClick(md.TB1->widgetForAction(md.TB1->findChild<QAction*>("B1")), Qt::LeftButton);
-    QTest::mouseClick(md.TB1->widgetForAction(md.TB1->findChild<QAction*>("B1")), Qt::LeftButton);
+    clickTool("B1");
+    clickTool("B1");
     EXPECT_EQ(childCount("frmMain"), 1);
     EXPECT_EQ(activeChild(), "frmMain");
 
@@ -136,51 +139,119 @@ TEST_F(ShellTest, EachScreenOpensOnceAndComesToTheFront)
     ASSERT_TRUE(renters->isEnabled());
     QTest::mouseClick(renters, Qt::LeftButton);
     QWidget* res = md.screens().find("frmRes");
-    md.mnuInfo->trigger();
+    action("mnuInfo")->trigger();
     QTest::mouseClick(renters, Qt::LeftButton);
     EXPECT_EQ(md.screens().find("frmRes"), res);
     EXPECT_EQ(childCount("frmRes"), 1);
     EXPECT_EQ(activeChild(), "frmRes");
-    md.mnuResidents->trigger();
+    action("mnuResidents")->trigger();
     EXPECT_EQ(childCount("frmRes"), 1);
 
     // frmAdd: an ordinary window on tab 1 from the toolbar; the menu brings
     // the same one forward instead of showing it again.
-    md.TB1->findChild<QAction*>("B2")->trigger();
+    action("B2")->trigger();
     auto* add = qobject_cast<FakeScreen*>(md.screens().find("frmAdd"));
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(add->isWindow());
     EXPECT_EQ(add->windowModality(), Qt::NonModal);
     EXPECT_EQ(add->tabs->currentIndex(), 1);
     add->tabs->setCurrentIndex(0);
-    md.mnuRooms->trigger();
+    action("mnuRooms")->trigger();
     EXPECT_EQ(md.screens().find("frmAdd"), add);
     EXPECT_EQ(add->tabs->currentIndex(), 1);
     EXPECT_EQ(add->windowModality(), Qt::NonModal);
     EXPECT_TRUE(messages().shown.empty());
 
     // Closed, it is made afresh; from the menu when not shown, it comes up modal.
-    CloseScreen(add);
+    closeScreen(add);
     settle();
     EXPECT_EQ(md.screens().find("frmAdd"), nullptr);
-    md.mnuRooms->trigger();
+    action("mnuRooms")->trigger();
     QWidget* modal = md.screens().find("frmAdd");
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->windowModality(), Qt::WindowModal);
-    CloseScreen(modal);
+    closeScreen(modal);
 }
 
-TEST_F(ShellTest, CloseOnToolbarAndDashboardEndsTheProgram)
+TEST_F(ShellTest, CloseOnToolbarAndDashboardAndExitEndTheProgram)
 {
     logIn();
     ASSERT_EQ(ends, 0);
-    QTest::mouseClick(mainWindow().TB1->widgetForAction(mainWindow().TB1->findChild<QAction*>("B18")), Qt::LeftButton);
+    clickTool("B18");
     EXPECT_EQ(ends, 1);
     auto* close = find<WanButtonPNG>(mainWindow().screens().find("frmMain"), "WanButton1");
     EXPECT_EQ(close->text(), "Close");
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_EQ(ends, 2);
+    action("mnuExit")->trigger();
+    EXPECT_EQ(ends, 3);
     EXPECT_TRUE(messages().shown.empty()) << "nothing is asked";
+}
+
+// A screen shown maximised and then "restored" keeps a size it can be used
+// at, not just its title bar.
+TEST_F(ShellTest, ARestoredScreenKeepsAUsableSize)
+{
+    logIn();
+    for (const char* item : {"mnuInfo", "mnuCalendar"}) {
+        SCOPED_TRACE(item);
+        action(item)->trigger();
+        QMdiSubWindow* sub = mainWindow().mdi()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        ASSERT_TRUE(sub->isMaximized());
+        sub->showNormal();
+        const QSize area = mainWindow().mdi()->viewport()->size();
+        EXPECT_GE(sub->width(), area.width() / 2);
+        EXPECT_GE(sub->height(), area.height() / 2);
+        EXPECT_LE(sub->width(), area.width());
+        EXPECT_LE(sub->height(), area.height());
+    }
+}
+
+// What "Business Information" saves shows on the dashboard at once.
+TEST_F(ShellTest, TheDashboardShowsTheNewBusinessAsSoonAsItIsSaved)
+{
+    logIn();
+    QWidget* dashboard = mainWindow().screens().find("frmMain");
+    ASSERT_NE(dashboard, nullptr);
+    action("mnuInfo")->trigger();
+    QWidget* info = mainWindow().screens().find("frmInfo");
+    const QString name = QString::fromUtf8("مجتمع تجاری ونوس");
+    find<QLineEdit>(info, "Text1")->setText(name);
+    find<QLineEdit>(info, "Text2")->setText("12 Hill Road");
+    QTest::mouseClick(find<WanButtonPNG>(info, "Command111"), Qt::LeftButton);
+    EXPECT_EQ(messages().last().text, "Record Saved.");
+    EXPECT_EQ(find<QLabel>(dashboard, "Label1")->text(), name);
+    EXPECT_EQ(find<QLabel>(dashboard, "Label2")->text(), "12 Hill Road");
+
+    QTemporaryDir elsewhere;
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(elsewhere.filePath("logo.jpg"), "JPG"));
+    dialogs().files.push_back(elsewhere.filePath("logo.jpg"));
+    QTest::mouseClick(find<WanButtonPNG>(info, "Command9"), Qt::LeftButton);
+    const QImage mono = find<QLabel>(dashboard, "Mono")->pixmap().toImage();
+    EXPECT_GT(mono.pixelColor(mono.width() / 2, mono.height() / 2).red(), 200);
+    EXPECT_LT(mono.pixelColor(mono.width() / 2, mono.height() / 2).green(), 60);
+}
+
+// The about box closes with its button and with Escape.
+TEST_F(ShellTest, TheAboutBoxClosesWithItsButtonAndEscape)
+{
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        action("mnuAbout")->trigger();
+        QWidget* about = mainWindow().screens().find("frmabout");
+        ASSERT_NE(about, nullptr);
+        show(about);
+        if (escape)
+            QTest::keyClick(about, Qt::Key_Escape);
+        else
+            QTest::mouseClick(find<WanButtonPNG>(about, "Command1"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(mainWindow().screens().find("frmabout"), nullptr);
+    }
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(ShellTest, WebsiteOpensTheMakersAddressAndAboutShowsOnce)
@@ -191,13 +262,13 @@ TEST_F(ShellTest, WebsiteOpensTheMakersAddressAndAboutShowsOnce)
         opened.push_back(url);
         return true;
     };
-    md.mnuWebsite->trigger();
+    action("mnuWebsite")->trigger();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromUserInput(MakerWebsite()));
     EXPECT_TRUE(opened[0].isValid());
 
-    md.mnuAbout->trigger();
-    md.mnuAbout->trigger();
+    action("mnuAbout")->trigger();
+    action("mnuAbout")->trigger();
     QWidget* about = md.screens().find("frmabout");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About");
@@ -213,7 +284,7 @@ TEST_F(ShellTest, RoomsAndLocationsComesUpOnItsRoomsTabFromEachWayIn)
 {
     frmMD& md = mainWindow();
     md.EnableMenus();
-    md.mnuRooms->trigger();
+    action("mnuRooms")->trigger();
     QWidget* add = md.screens().find("frmAdd");
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->windowTitle(), "Master Data");
@@ -222,19 +293,19 @@ TEST_F(ShellTest, RoomsAndLocationsComesUpOnItsRoomsTabFromEachWayIn)
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(add->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(add->minimumSize(), add->maximumSize());   // fixed size
-    CloseScreen(add);
+    closeScreen(add);
     settle();
 
-    md.TB1->findChild<QAction*>("B2")->trigger();
+    action("B2")->trigger();
     add = md.screens().find("frmAdd");
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->windowModality(), Qt::NonModal);
     find<QTabWidget>(add, "SST")->setCurrentIndex(2);
 
-    md.OpenScreen("frmMain");
+    md.openScreen("frmMain");
     QTest::mouseClick(find<WanButtonPNG>(md.screens().find("frmMain"), "WanButton3"), Qt::LeftButton);
     EXPECT_EQ(md.screens().find("frmAdd"), add);   // the same window, raised
     EXPECT_EQ(find<QTabWidget>(add, "SST")->currentIndex(), 1);
     EXPECT_TRUE(messages().shown.empty());
-    CloseScreen(add);
+    closeScreen(add);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ScreenTest.h"
+#include "TestApp.h"
 #include "shell/BuildSettings.h"
 #include "shell/PasswordStore.h"
-#include "TestApp.h"
 #include "shell/frmMD.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
+#include <QMenu>
+#include <QToolBar>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,19 +29,62 @@ struct PasswordStoreHolder {
     std::unique_ptr<PasswordStore> made;
 };
 
+// The first and last pixel columns a widget paints on (its text, for a
+// label), without its background; {-1, -1} when it paints nothing.
+inline std::pair<int, int> InkColumns(QWidget* w)
+{
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        for (int y = 0; y < img.height(); ++y) {
+            if (qAlpha(img.pixel(x, y)) > 0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The password file of a test's program folder (not yet made).
+inline QString PasswordFileIn(const QString& folder)
+{
+    return folder + "/config/TNPW/morvitpw.sys";
+}
+
+// A password store for the program folder a TestApp makes.
+inline TestApp::PasswordsFor FreshPasswords(PasswordStoreHolder& holder)
+{
+    return [&holder](const QString& folder) {
+        holder.made = std::make_unique<PasswordStore>(PasswordFileIn(folder), FirstRunPassword());
+        return holder.made.get();
+    };
+}
+
+// One shell screen on its own, driven by object name as every screen test
+// does, with the password file of a fresh machine.
+template <typename S>
+class ShellScreenTest : protected PasswordStoreHolder, public ScreenTest<S> {
+protected:
+    ShellScreenTest() : ScreenTest<S>(FreshPasswords(*this)) {}
+
+    PasswordStore& store = *made;
+};
+
 // A program folder with the delivered database and a password file of its
 // own (not yet made), as the program starts on a fresh machine.
 class ShellTest : public ::testing::Test, protected PasswordStoreHolder, public TestApp {
 protected:
     ShellTest()
-        : TestApp([this](const QString& folder) {
-              made = std::make_unique<PasswordStore>(folder + "/config/TNPW/morvitpw.sys", FirstRunPassword());
-              return made.get();
-          })
+        : TestApp(FreshPasswords(*this))
     {
     }
 
-    QString passwordFile() const { return folder() + "/config/TNPW/morvitpw.sys"; }
+    QString passwordFile() const { return PasswordFileIn(folder()); }
 
     // The main window as the program builds it; "ends" counts the times it
     // ended the program.
@@ -94,6 +142,13 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
+
+    // The main window's menus, items and toolbar buttons by object name.
+    QMenu* menu(const char* name) { return find<QMenu>(&mainWindow(), name); }
+    QAction* action(const char* name) { return find<QAction>(&mainWindow(), name); }
+    QToolBar* toolbar() { return find<QToolBar>(&mainWindow(), "TB1"); }
+    // A toolbar button clicked as the mouse does.
+    void clickTool(const char* key) { QTest::mouseClick(toolbar()->widgetForAction(action(key)), Qt::LeftButton); }
 
     PasswordStore& store = *made;
     int ends = 0;

@@ -43,13 +43,14 @@ TEST_F(ShellTest, TheProgramStartsLogsInOpensEveryScreenAndCloses)
     for (QAction* menu : md.menuBar()->actions()) {
         ASSERT_TRUE(menu->isEnabled()) << menu->text().toStdString();
         for (QAction* a : menu->menu()->actions()) {
-            if (a->isSeparator() || !a->isEnabled())
+            // "Exit" ends the program, as "Close" does.
+            if (a->isSeparator() || !a->isEnabled() || a->objectName() == "mnuExit")
                 continue;
             a->trigger();
             ++triggered;
         }
     }
-    for (QAction* a : md.TB1->actions()) {
+    for (QAction* a : md.findChild<QToolBar*>("TB1")->actions()) {
         if (a->isEnabled() && a->objectName() != "B18") {
             a->trigger();
             ++triggered;

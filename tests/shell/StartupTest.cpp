@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "shell/Program.h"
+#include "data/SqlDialect.h"
 #include "shell/frmStart.h"
 
 #include <QFile>
@@ -18,18 +19,23 @@ struct Tick {
     bool barVisible;
 };
 
+class SplashTest : public ShellScreenTest<frmStart> {
+protected:
+    QString label(const char* name) { return get<QLabel>(name)->text(); }
+    QTimer* timer() { return get<QTimer>("Timer1"); }
+};
+
 }  // namespace
 
-TEST_F(ShellTest, SplashTicksRestartTheDotsAndHandOverOnTheThirtyFirst)
+TEST_F(SplashTest, TicksRestartTheDotsAndHandOverOnTheThirtyFirst)
 {
     int handOvers = 0;
-    frmStart splash(app(), [&] { ++handOvers; });
+    frmStart& splash = open([&] { ++handOvers; });
     ASSERT_TRUE(splash.load());
-    EXPECT_TRUE(splash.Timer1->isActive());
-    EXPECT_EQ(splash.Timer1->interval(), 10);
-    EXPECT_EQ(splash.Label1->text(), "Loading.");
-    splash.Timer1->stop();   // the test drives the ticks
-    splash.show();
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 10);
+    EXPECT_EQ(label("Label1"), "Loading.");
+    timer()->stop();   // the test drives the ticks
 
     const std::vector<Tick> expected = {
         {1, "Loading ", 0, "", true},      {2, "Loading ", 1, "/", true},  {3, "Loading ", 2, "--", true},  {4, "Loading ", 3, "\\", true},
@@ -38,45 +44,73 @@ TEST_F(ShellTest, SplashTicksRestartTheDotsAndHandOverOnTheThirtyFirst)
         {29, "Loading ", 8, "|", true},   {30, "Complete", 9, "/", false}, {31, "Complete", 10, "", false},
     };
     size_t next = 0;
+    auto* dots = get<QLabel>("Label2");
+    auto* bar = get<QLabel>("Label3");
     for (int tick = 1; tick <= 31; ++tick) {
-        splash.Timer1_Timer();
+        splash.tick();
         EXPECT_EQ(splash.counter(), tick);
         EXPECT_EQ(handOvers, tick == 31 ? 1 : 0) << "tick " << tick;
         if (next < expected.size() && expected[next].tick == tick) {
             const Tick& e = expected[next++];
             SCOPED_TRACE(tick);
-            EXPECT_EQ(splash.Label1->text(), e.word);
-            EXPECT_EQ(splash.Label2->text(), QString(e.dots, '.'));
-            EXPECT_EQ(splash.Label3->text(), e.bar);
-            EXPECT_EQ(splash.Label3->isVisibleTo(&splash), e.barVisible);
+            EXPECT_EQ(label("Label1"), e.word);
+            EXPECT_EQ(dots->text(), QString(e.dots, '.'));
+            EXPECT_EQ(bar->text(), e.bar);
+            EXPECT_EQ(bar->isVisibleTo(&splash), e.barVisible);
             if (e.dots > 0 && tick < 31)
-                EXPECT_EQ(splash.Label3->x(), splash.Label2->x() + splash.Label2->width());
+                EXPECT_EQ(bar->x(), dots->x() + dots->width());
         }
     }
     EXPECT_EQ(next, expected.size());
-    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_FALSE(timer()->isActive());
     EXPECT_FALSE(splash.isVisible());
 }
 
-TEST_F(ShellTest, SplashShowsTheBusinessOrEmptyTexts)
+TEST_F(SplashTest, ShowsTheBusinessOrEmptyTexts)
 {
     for (bool filled : {true, false}) {
         if (filled) {
-            exec("update Info set Vallu='Sky Plaza' where NBR=1");
-            exec("update Info set Vallu='12 Hill Road' where NBR=2");
-            exec("update Info set Vallu='0300 555' where NBR=3");
+            t.exec("update Info set Vallu='Sky Plaza' where NBR=1");
+            t.exec("update Info set Vallu='12 Hill Road' where NBR=2");
+            t.exec("update Info set Vallu='0300 555' where NBR=3");
         } else {
-            exec("update Info set Vallu=null");
+            t.exec("update Info set Vallu=null");
         }
-        frmStart splash(app(), {});
-        ASSERT_TRUE(splash.load());
-        EXPECT_EQ(splash.Label6->text(), filled ? "Sky Plaza" : "");
-        EXPECT_EQ(splash.Label8->text(), filled ? "12 Hill Road" : "");
-        EXPECT_EQ(splash.Label9->text(), filled ? "0300 555" : "");
-        EXPECT_EQ(splash.Label4->text(), VersionText());
-        EXPECT_EQ(splash.Label5->text(), "Tenora");
+        ASSERT_TRUE(open(std::function<void()>()).load());
+        EXPECT_EQ(label("Label6"), filled ? "Sky Plaza" : "");
+        EXPECT_EQ(label("Label8"), filled ? "12 Hill Road" : "");
+        EXPECT_EQ(label("Label9"), filled ? "0300 555" : "");
+        EXPECT_EQ(label("Label4"), VersionText());
+        EXPECT_EQ(label("Label5"), "Tenora");
     }
-    EXPECT_TRUE(messages().shown.empty());
+    EXPECT_TRUE(shown().empty());
+}
+
+// A long or right-to-left name is shown whole, inside its own box at the
+// right edge, shrunk when it would not fit; never over the version circle.
+TEST_F(SplashTest, TheBusinessLinesStayInTheirBoxes)
+{
+    const QString persian = QString::fromUtf8("مجتمع تجاری ونوس");
+    const QString persianAddress = QString::fromUtf8("خیابان ولیعصر، پلاک ۱۲");
+    const QString longName = "City Plaza Trade Centre and Commercial Residences";
+    for (const QString& name : {persian, longName}) {
+        SCOPED_TRACE(name.toStdString());
+        t.exec("update Info set Vallu=" + SqlText(name) + " where NBR=1");
+        t.exec("update Info set Vallu=" + SqlText(persianAddress) + " where NBR=2");
+        open(std::function<void()>()).load();
+        auto* line = get<QLabel>("Label6");
+        auto* address = get<QLabel>("Label8");
+        const QWidget* circle = get<QWidget>("Shape1");
+        EXPECT_EQ(line->text(), name) << "the whole name";
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->contentsRect().width());
+        EXPECT_GT(line->x(), circle->geometry().right()) << "right of the version circle";
+        for (QLabel* l : {line, address}) {
+            EXPECT_EQ(l->geometry().right(), line->geometry().right());
+            const auto [first, last] = InkColumns(l);
+            EXPECT_GE(last, l->width() - 6) << "the text ends at the lines' right edge";
+        }
+        EXPECT_EQ(address->text(), persianAddress);
+    }
 }
 
 TEST_F(ShellTest, AMissingDatabaseEndsTheStartWithItsDescription)
@@ -100,7 +134,7 @@ TEST_F(ShellTest, HandOverOpensTheMainWindowWithTheLoginBeforeLogin)
     Program program(app(), [&](int code) { quits.push_back(code); });
     ASSERT_TRUE(program.start());
     for (int i = 0; i < 31; ++i)
-        program.splash()->Timer1_Timer();
+        program.splash()->tick();
     frmMD* md = program.mainWindow();
     ASSERT_NE(md, nullptr);
     EXPECT_TRUE(md->isVisible());
@@ -124,7 +158,7 @@ TEST_F(ShellTest, AFailingHandOverIsShownAndEndsTheProgram)
     Program program(app(), [&](int code) { quits.push_back(code); });
     ASSERT_TRUE(program.start());
     for (int i = 0; i < 31; ++i)
-        program.splash()->Timer1_Timer();
+        program.splash()->tick();
     ASSERT_EQ(messages().shown.size(), 1u);
     EXPECT_EQ(messages().last().title, "Error");
     EXPECT_EQ(messages().last().icon, MsgIcon::Critical);

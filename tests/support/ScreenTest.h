@@ -19,6 +19,8 @@
 template <typename S>
 class ScreenTest : public ::testing::Test {
 protected:
+    explicit ScreenTest(const TestApp::PasswordsFor& passwordsFor = {}) : t(passwordsFor) {}
+
     // Makes and shows the screen: S(app, args...).
     template <typename... Args>
     S& open(Args&&... args)
