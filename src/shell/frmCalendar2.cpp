@@ -93,7 +93,7 @@ frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : Screen(app, "frmC
     onClick(Command77, [this] { step(-1); });
     onClick(Command88, [this] { step(1); });
     onClick(Command111, [this] { save(); });
-    onClick(Command555, [this] { closeScreen(this); });
+    onClick(Command555, [this] { closeScreen(); });
     for (WanButtonPNG* b : {Command77, Command88, Command111, Command555})
         KeyRule::buttonKeys(b);
 

@@ -93,7 +93,7 @@ frmInfo::frmInfo(AppContext& app, std::function<void()> changed, QWidget* parent
     KeyRule::decimal(Text4);
     Text4->installEventFilter(this);
     onClick(Command111, [this] { save(); });
-    onClick(Command555, [this] { closeScreen(this); });
+    onClick(Command555, [this] { closeScreen(); });
     // Browse shows its own failures: the description alone, without a title.
     connect(Command9, &WanButtonPNG::clicked, this, [this] { browseMonogram(); });
     for (WanButtonPNG* b : {Command9, Command111, Command555})

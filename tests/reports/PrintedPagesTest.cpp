@@ -101,7 +101,7 @@ TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverO
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.text);
         ReportLayout& layout = reports.layout(c.layout);
-        ASSERT_TRUE(c.sql ? FillReport(t.app(), layout, c.sql) : FillRentersReport(t.app(), reports));
+        ASSERT_TRUE(c.sql ? FillReport(reports, layout, c.sql) : FillRentersReport(reports));
         const PageModel model = Render(layout);
         // Whole, or cut visibly keeping its beginning.
         auto shows = [&](const PrintedText& p) {
@@ -133,7 +133,7 @@ TEST_F(ReportTest, OrdinaryRowsPrintAtTheLayoutsOwnSizesInsideTheirBoxes)
         ReportLayout& layout = reports.layout(name);
         SetReportHeader(t.app(), layout);
         if (name == "rptRenters")
-            ASSERT_TRUE(FillRentersReport(t.app(), reports));
+            ASSERT_TRUE(FillRentersReport(reports));
         const PageModel model = Render(layout);
         for (const PrintedText& p : model.texts) {
             if (p.text.isEmpty())
@@ -150,7 +150,7 @@ TEST_F(ReportTest, APersianNameInACaptionLeavesTheDatesAfterItInOrder)
     const QString dates = "01-07-1404  To : 30-07-1404";
     ASSERT_TRUE(layout.setCaption("section4", "Label15",
                                   Caption("Renter : ").inserted("12      " + kPersianName).fixed("   (" + dates + ")")));
-    ASSERT_TRUE(FillReport(t.app(), layout, kRent));
+    ASSERT_TRUE(FillReport(reports, layout, kRent));
     const PageModel model = Render(layout);
     const PrintedText* caption = Find(model, "Label15");
     ASSERT_NE(caption, nullptr);
@@ -167,7 +167,7 @@ TEST_F(ReportTest, RightToLeftTextInABoxTakesItsOwnDirectionAndWrapsFromTheRight
     const QString details = QString::fromUtf8("تعمیر لوله اصلی آب طبقه دوم و شیر مخزن ").repeated(4);
     t.exec("update Expenses set Details='" + details + "', HName='" + kPersianName + "' where SNO=1");
     ReportLayout& layout = reports.layout("rptExp");
-    ASSERT_TRUE(FillReport(t.app(), layout,
+    ASSERT_TRUE(FillReport(reports, layout,
                            "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount "
                            "from Expenses where sno=sno  order by SNO"));
     const PageModel model = Render(layout);
@@ -213,7 +213,7 @@ TEST_F(ReportTest, ACaptionTooLongIsCutInTheTextFromTheDatabaseAndStaysOnThePape
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout->name().toStdString() + " " + c.control);
         SetReportHeader(t.app(), *c.layout);
-        ASSERT_TRUE(FillReport(t.app(), *c.layout, c.sql));
+        ASSERT_TRUE(FillReport(reports, *c.layout, c.sql));
         const PageModel model = Render(*c.layout);
         const PrintedText* caption = Find(model, c.control);
         ASSERT_NE(caption, nullptr);
@@ -247,7 +247,7 @@ TEST_F(ReportTest, ARenterWhoseRoomsGoOnToTheNextPageIsHeadedAgainAsContinued)
            "insert into Locations select i, 'Shop ' || i, 1, 1, 1000, 12000 from n");
     t.exec("with recursive n(i) as (select 10 union all select i+1 from n where i<99) "
            "insert into RoomAllot select i, 1, '1405-01-05', 1000 from n");
-    ASSERT_TRUE(FillRentersReport(t.app(), reports));
+    ASSERT_TRUE(FillRentersReport(reports));
     const PageModel model = Render(reports.layout("rptRenters"));
     ASSERT_GE(model.pages, 2);
 
@@ -310,7 +310,7 @@ TEST_F(ReportTest, TotalsNeverStandAloneAtTheTopOfAPage)
         t.exec(QString("with recursive n(i) as (select 10 union all select i+1 from n where i<%1) "
                        "insert into RoomAllot select i, 1, '1405-01-05', 1000 from n")
                    .arg(9 + n));
-        ASSERT_TRUE(FillRentersReport(t.app(), reports));
+        ASSERT_TRUE(FillRentersReport(reports));
         const PageModel renters = Render(reports.layout("rptRenters"));
         EXPECT_FALSE(totalsAlone(renters, "Section7"));
         EXPECT_FALSE(totalsAlone(renters, "Section5"));
@@ -321,7 +321,7 @@ TEST_F(ReportTest, TotalsNeverStandAloneAtTheTopOfAPage)
                        "select i, 1, 1, '1405-01-01', '1-1405', 'Row ' || i, 10, 0, 1, 'Rent' from n")
                    .arg(n + 10));
         ReportLayout& rent = reports.layout("rptRentRep");
-        ASSERT_TRUE(FillReport(t.app(), rent, kRent));
+        ASSERT_TRUE(FillReport(reports, rent, kRent));
         EXPECT_FALSE(totalsAlone(Render(rent), "Section5"));
     }
 }
@@ -329,7 +329,7 @@ TEST_F(ReportTest, TotalsNeverStandAloneAtTheTopOfAPage)
 TEST_F(ReportTest, TheContentStartsAnOrdinaryMarginInsideThePaperAndThePrintableArea)
 {
     ReportLayout& layout = reports.layout("rptRentRep");
-    ASSERT_TRUE(FillReport(t.app(), layout, kRent));
+    ASSERT_TRUE(FillReport(reports, layout, kRent));
     struct Case {
         QPageSize paper;
         double printerMargin;   // mm the printer cannot print
