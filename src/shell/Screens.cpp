@@ -7,6 +7,10 @@
 #include "shell/frmMain.h"
 #include "property/frmAdd.h"
 #include "billing/frmGenerateMonth.h"
+#include "maintenance/DataChng.h"
+#include "maintenance/DataSet.h"
+#include "maintenance/frmDataSetting.h"
+#include "shell/PasswordStore.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -26,4 +30,9 @@ void RegisterScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmabout"), ScreenKind::Window, [] { return new frmabout; });
     screens.add(QStringLiteral("frmAdd"), ScreenKind::Window, [&app, md] { return new frmAdd(app, md->reports()); });
     screens.add(QStringLiteral("frmGenerateMonth"), ScreenKind::Child, [&app] { return new frmGenerateMonth(app); });
+    screens.add(QStringLiteral("frmDataSetting"), ScreenKind::Child, [&app] { return new frmDataSetting(app); });
+    screens.add(QStringLiteral("DataChng"), ScreenKind::Child, [&app] { return new DataChng(app); });
+    screens.add(QStringLiteral("DataSet"), ScreenKind::Child, [&app] {
+        return new DataSet(app, [&app](const QString& typed) { return app.passwords->matches(typed); });
+    });
 }
