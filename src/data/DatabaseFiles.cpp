@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,11 +29,34 @@ bool renameOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Flushes a file (or a folder's entries) to the disk, so that a rename made
+// after it never points at data still in memory when the power fails.
+bool syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Hidden, and named so that no dated copy can ever match it.
 QString temporaryBeside(const QString& target)
 {
     const QFileInfo info(target);
     return info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QLatin1Char('.') +
                                        QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part"));
+}
+
+// Temporaries (and their journals) of earlier copies into this folder that a
+// crash or a killed program left behind.
+void removeLeftoverTemporaries(const QDir& folder)
+{
+    const QStringList leftovers = folder.entryList({QStringLiteral(".*.part"), QStringLiteral(".*.part-journal")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : leftovers)
+        QFile::remove(folder.filePath(name));
 }
 
 // An integrity check of a closed database file.
@@ -61,6 +86,7 @@ void Database::backupTo(const QString& target)
 {
     requireOpen(QStringLiteral("backup"));
     sqlite3* source = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+    removeLeftoverTemporaries(QFileInfo(target).absoluteDir());
     const QString part = temporaryBeside(target);
     sqlite3* dest = nullptr;
     QString why;
@@ -77,12 +103,16 @@ void Database::backupTo(const QString& target)
     }
     if (sqlite3_close(dest) != SQLITE_OK && why.isEmpty())
         why = QStringLiteral("cannot close the copy");
-    if (why.isEmpty() && !renameOver(part, target))
-        why = QStringLiteral("Cannot replace '%1': %2").arg(QDir::toNativeSeparators(target), qt_error_string(errno));
+    if (why.isEmpty() && !renameOver(part, target)) {
+        const int err = errno;
+        why = QStringLiteral("Cannot replace '%1': %2").arg(QDir::toNativeSeparators(target), qt_error_string(err));
+    }
     if (!why.isEmpty()) {
         QFile::remove(part);
+        QFile::remove(part + QStringLiteral("-journal"));
         throw DbError(why, QStringLiteral("backup"));
     }
+    syncPath(QFileInfo(target).absolutePath());
 }
 
 void Database::compact(const QString& workFile)
@@ -96,14 +126,20 @@ void Database::compact(const QString& workFile)
     try {
         exec(QStringLiteral("VACUUM INTO ") + SqlText(workFile));
         why = checkFile(workFile);
+        if (why.isEmpty() && !syncPath(workFile))
+            why = QStringLiteral("Cannot write '%1' to the disk.").arg(QDir::toNativeSeparators(workFile));
     } catch (const DbError& e) {
         why = e.description();
     }
     if (why.isEmpty()) {
         close();
-        if (!renameOver(workFile, database))
+        if (!renameOver(workFile, database)) {
+            const int err = errno;
             why = QStringLiteral("Cannot replace '%1': %2").arg(QDir::toNativeSeparators(database),
-                                                                 qt_error_string(errno));
+                                                                 qt_error_string(err));
+        } else {
+            syncPath(QFileInfo(database).absolutePath());
+        }
     }
     if (!why.isEmpty())
         QFile::remove(workFile);

@@ -7,6 +7,7 @@
 #include "screenkit/HouseLook.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,9 @@
 #include <QLocale>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -135,22 +139,32 @@ void frmDataSetting::backup()
         return;
     }
     const QDir dir(QDir::fromNativeSeparators(folder));
-    if (!dir.exists() && !QDir().mkdir(dir.absolutePath())) {
-        msg(QStringLiteral("The backup folder ") + folder + QStringLiteral(" cannot be created."), kBackup,
-            MsgIcon::Critical);
-        return;
+    if (!dir.exists()) {
+        // One level, as a folder deleted since it was set: its parent must exist.
+        std::error_code failure;
+        std::filesystem::create_directory(QFile::encodeName(dir.absolutePath()).toStdString(), failure);
+        if (failure) {
+            msg(QStringLiteral("The backup folder %1 cannot be created: %2")
+                    .arg(folder, QString::fromLocal8Bit(failure.message())),
+                kBackup, MsgIcon::Critical);
+            return;
+        }
     }
     if (msg(QStringLiteral("Do you want to backup database?"), kBackup, MsgIcon::Question, MsgButtons::YesNo,
             MsgAnswer::Yes) != MsgAnswer::Yes)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
     try {
         app_.db.backupTo(dir.filePath(BackupName(app_.clock->today())));
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
+    } catch (const DbError& e) {
+        failure = e.description();
     }
     QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
+        msg(QStringLiteral("The backup was not made: ") + failure, kBackup, MsgIcon::Critical);
+        return;
+    }
     msg(QStringLiteral("Data Backup completed successfully."), kBackup, MsgIcon::Information);
 }
 
