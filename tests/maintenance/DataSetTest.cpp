@@ -119,7 +119,7 @@ TEST_F(DataDeletion, AClickPassesItsStateOnToTheBoxesThatGoWithIt)
         {{4}, {4, 6}},
         {{7}, {7, 8}},
         {{5}, {5}},
-        {{6}, {6}},
+        {{6}, {6}},   // no statement of its own: its tooltip points to the rent accounts
         {{8}, {8}},
         {{9}, {9}},
         {{10}, {10}},
@@ -130,6 +130,8 @@ TEST_F(DataDeletion, AClickPassesItsStateOnToTheBoxesThatGoWithIt)
         {{5, 2, 2}, {}},
         {{9, 10, 3, 9}, {3, 5, 6, 10}},
     };
+    open();
+    EXPECT_TRUE(box(6)->toolTip().contains("\"Delete Rent Accounts\"")) << qPrintable(box(6)->toolTip());
     for (const Case& c : cases) {
         open();
         enterPassword(kPassword);

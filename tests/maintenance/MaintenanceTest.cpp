@@ -31,8 +31,8 @@ TEST_F(ManageData, WhatCannotRunIsToldAndChangesNothing)
         {"update    Table  set  field=value where field>= value", "syntax error"},   // the sample as it stands
         {"updat Types set TypeName='x'", "syntax error"},
         {"   ", ""},   // blanks go to the database too, and fail
-        {"delete from Types where TID=4; drop table Persons", ""},
-        {"delete from Types where TID=4;\ndelete from Locations", ""},
+        {"delete from Types where TID=4; drop table Persons", "multiple statements"},
+        {"delete from Types where TID=4;\ndelete from Locations", "multiple statements"},
         {"update Types set Nothing=1", "Nothing"},
     };
     t.exec("insert into Types values (4,'Kiosk')");
@@ -47,6 +47,7 @@ TEST_F(ManageData, WhatCannotRunIsToldAndChangesNothing)
         EXPECT_EQ(shown().back().icon, MsgIcon::Critical);
         EXPECT_FALSE(lastMessage().isEmpty());
         EXPECT_TRUE(lastMessage().contains(c.inDescription)) << qPrintable(lastMessage());
+        EXPECT_FALSE(lastMessage().contains("not an error")) << qPrintable(lastMessage());
         EXPECT_EQ(t.scalar("select count(*) from Types").toInt(), 2);
         EXPECT_EQ(t.scalar("select count(*) from Locations").toInt(), 1);
         EXPECT_EQ(t.scalar("select count(*) from sqlite_master where name='Persons'").toInt(), 1);
