@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -163,7 +164,10 @@ void DataSet::applyChanges()
     }
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty()) {
-        msg(QStringLiteral("The records were deleted, but the database could not be compacted: ") + failure,
+        const bool deleted = std::any_of(checks_.begin(), checks_.end(), [](QCheckBox* c) { return c->isChecked(); });
+        msg((deleted ? QStringLiteral("The records were deleted, but the database could not be compacted: ")
+                     : QStringLiteral("The database could not be compacted: ")) +
+                failure,
             kTitle, MsgIcon::Critical);
         return;
     }

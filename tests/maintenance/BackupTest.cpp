@@ -52,6 +52,19 @@ TEST_F(DataBackup, TheLocationIsChosenStoredWithItsSeparatorAndACancelChangesNot
     EXPECT_TRUE(shown().empty());
 }
 
+TEST(BackupName, DayMonthAbbreviationAndYearInPlainDigits)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(frmDataSetting::BackupName(QDate(2024, 3, 7)), "07-Mar-2024.accdb");
+    EXPECT_EQ(frmDataSetting::BackupName(QDate(2026, 12, 10)), "10-Dec-2026.accdb");
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    const QString persian = frmDataSetting::BackupName(QDate(2024, 3, 7));
+    QLocale::setDefault(before);
+    EXPECT_TRUE(persian.startsWith("07-")) << qPrintable(persian);
+    EXPECT_TRUE(persian.endsWith("-2024.accdb")) << qPrintable(persian);
+}
+
 TEST_F(DataBackup, TheStoredFolderIsShownOnOpening)
 {
     storeFolder("/srv/کپی/");

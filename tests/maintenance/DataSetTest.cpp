@@ -296,6 +296,7 @@ TEST_F(DataDeletion, AFolderInTheWayOfTheWorkFileStopsOnlyTheCompaction)
     apply();
     EXPECT_EQ(shown().back().title, "Data Changes");
     EXPECT_EQ(shown().back().icon, MsgIcon::Critical);
+    EXPECT_TRUE(lastMessage().startsWith("The records were deleted, but the database could not be compacted: "));
     EXPECT_TRUE(lastMessage().contains("REP.accdb")) << qPrintable(lastMessage());
     EXPECT_NE(lastMessage(), "Task completed successfully");
     EXPECT_EQ(InodeOf(database()), file);   // the same file, not compacted
