@@ -91,10 +91,11 @@ TEST_F(ShellTest, ItemsOfScreensNotBuiltYetStayDisabled)
     frmMD& md = mainWindow();
     md.EnableMenus();
     for (QAction* a : {md.mnuInfo, md.mnuCalendar, md.mnuRooms, md.mnuChangePW, md.mnuExit, md.mnuGenMonth,
-                       md.mnuRentalReports, md.mnudataUpd, md.mnuWebsite, md.mnuAbout})
+                       md.mnuRentalReports, md.mnudataUpd, md.mnuWebsite, md.mnuAbout, md.mnuDataDel,
+                       md.mnuManageData, md.mnuBackup})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     for (QAction* a : {md.mnuResidents, md.mnuInvestors, md.mnuExpenses, md.mnuPersons, md.mnuGenAccounts,
-                       md.mnuRecovery, md.mnuBilling, md.mnuRentReports, md.mnuDataDel, md.mnuManageData, md.mnuBackup})
+                       md.mnuRecovery, md.mnuBilling, md.mnuRentReports})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     for (const char* key : {"B4", "B5", "B7", "B9", "B12", "B14"})
         EXPECT_FALSE(md.TB1->findChild<QAction*>(key)->isEnabled()) << key;

@@ -56,9 +56,10 @@ TEST_F(ShellTest, TheProgramStartsLogsInOpensEveryScreenAndCloses)
     }
     EXPECT_GE(triggered, 10);
     EXPECT_EQ(opened.size(), 1u);
-    for (const char* name : {"frmMain", "frmInfo", "frmCalendar2", "frmChangePW", "frmabout", "frmGenerateMonth"})
+    for (const char* name : {"frmMain", "frmInfo", "frmCalendar2", "frmChangePW", "frmabout", "frmGenerateMonth", "frmDataSetting",
+                             "DataChng", "DataSet"})
         EXPECT_NE(md.screens().find(name), nullptr) << name;
-    EXPECT_EQ(md.mdi()->subWindowList().size(), 4);
+    EXPECT_EQ(md.mdi()->subWindowList().size(), 7);
     EXPECT_TRUE(messages().shown.empty()) << messages().last().text.toStdString();
 
     md.screens().closeAll();
