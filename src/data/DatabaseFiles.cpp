@@ -53,7 +53,8 @@ QString temporaryBeside(const QString& target)
 // crash or a killed program left behind.
 void removeLeftoverTemporaries(const QDir& folder)
 {
-    const QStringList leftovers = folder.entryList({QStringLiteral(".*.part"), QStringLiteral(".*.part-journal")},
+    const QStringList leftovers = folder.entryList({QStringLiteral(".*.accdb.????????.part"),
+                                                    QStringLiteral(".*.accdb.????????.part-journal")},
                                                    QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : leftovers)
         QFile::remove(folder.filePath(name));
@@ -118,6 +119,7 @@ void Database::backupTo(const QString& target)
 void Database::compact(const QString& workFile)
 {
     requireOpen(QStringLiteral("VACUUM"));
+    QFile::remove(workFile + QStringLiteral("-journal"));   // of an attempt that was cut short
     if (QFileInfo::exists(workFile) && !QFile::remove(workFile))
         throw DbError(QStringLiteral("Cannot remove the leftover '%1'.").arg(QDir::toNativeSeparators(workFile)),
                       QStringLiteral("VACUUM"));

@@ -76,7 +76,8 @@ TEST_F(DataBackup, ASecondBackupOnTheSameDayReplacesThatDaysFileAndLeavesOtherFi
 {
     // Files a user keeps in the folder, some named like the database or the dated copy.
     const QDir folder(backups.path());
-    const QStringList others{"VezirAziv.accdb", "old VezirAziv.accdb notes.txt", dated() + ".jpg", "09-Dec-2026.accdb"};
+    const QStringList others{"VezirAziv.accdb", "old VezirAziv.accdb notes.txt", dated() + ".jpg", "09-Dec-2026.accdb",
+                             ".download.part"};
     for (const QString& name : others) {
         QFile f(folder.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
