@@ -39,7 +39,9 @@ QString describe(const QSqlError& e)
         return kInUse;
     QString text = e.driverText();
     const QString db = e.databaseText();
-    if (!db.isEmpty() && db != text)
+    // The driver's own refusals (several statements in one) come with the
+    // engine's "not an error", which only confuses.
+    if (!db.isEmpty() && db != text && db != u"not an error")
         text = text.isEmpty() ? db : text + QStringLiteral(": ") + db;
     return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
 }

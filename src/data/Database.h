@@ -41,6 +41,15 @@ public:
     // with the "in use" message. The busy cursor shows while it waits.
     void setBusyWait(int milliseconds) { busyWaitMs_ = milliseconds; }
     int busyWait() const { return busyWaitMs_; }
+    // A consistent copy of the open database at `target`, through SQLite's
+    // online backup: written to a temporary file beside the target, then
+    // renamed onto it, so the target is never half-written. Throws DbError.
+    void backupTo(const QString& target);
+    // Compacts the file: `VACUUM INTO` a work file beside it (a leftover one
+    // is removed first), checks the copy, and renames it onto the database
+    // with the connection closed, then reopens. On any failure the database
+    // file stays as it was and the connection is open again. Throws DbError.
+    void compact(const QString& workFile);
 
 private:
     class BusyWait;

@@ -15,6 +15,10 @@
 #include "accounts/frmSuppAcc.h"
 #include "reporting/frmReport.h"
 #include "billing/frmGenerateMonth.h"
+#include "maintenance/DataChng.h"
+#include "maintenance/DataSet.h"
+#include "maintenance/frmDataSetting.h"
+#include "shell/PasswordStore.h"
 #include "shell/frmabout.h"
 
 // One line per screen; the menus, the toolbar and the dashboard enable what
@@ -45,4 +49,9 @@ void registerScreens(frmMD& main, AppContext& app)
     screens.add(QStringLiteral("frmSuppAcc"), ScreenKind::Child, [&app, md] { return new frmSuppAcc(app, md->reports()); });
     screens.add(QStringLiteral("frmReport"), ScreenKind::Child, [&app, md] { return new frmReport(app, md->reports()); });
     screens.add(QStringLiteral("frmGenerateMonth"), ScreenKind::Child, [&app] { return new frmGenerateMonth(app); });
+    screens.add(QStringLiteral("frmDataSetting"), ScreenKind::Child, [&app] { return new frmDataSetting(app); });
+    screens.add(QStringLiteral("DataChng"), ScreenKind::Child, [&app] { return new DataChng(app); });
+    screens.add(QStringLiteral("DataSet"), ScreenKind::Child, [&app] {
+        return new DataSet(app, [&app](const QString& typed) { return app.passwords->matches(typed); });
+    });
 }

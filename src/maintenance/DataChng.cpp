@@ -1,0 +1,50 @@
+#include "maintenance/DataChng.h"
+
+#include "data/DbError.h"
+#include "input/WanButtonPNG.h"
+#include "screenkit/HouseLook.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", QStringLiteral("Data Base Changes"), parent)
+{
+    paintScreenBackground(this);
+    frmMn = make<QGroupBox>("frmMn", QStringLiteral("Data Frame"), this);
+    Text9 = makeBox("Text9", frmMn);
+    Text9->setText(QStringLiteral("update    Table  set  field=value where field>= value"));
+    Text9->setAccessibleName(QStringLiteral("Statement"));
+    Command888 = makeButton("Command888", QStringLiteral("Execute SQL"), frmMn);
+    Command2 = makeButton("Command2", QStringLiteral("Close"), frmMn);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command888);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(frmMn);
+    layout->addWidget(Text9);
+    layout->addLayout(buttons);
+    frmMn->resize(760, 140);
+    frmMn->move(0, 40);
+
+    onClick(Command888, [this] { executeSql(); });
+    onClick(Command2, [this] { window()->close(); });
+}
+
+void DataChng::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    centreHorizontally(frmMn);
+}
+
+void DataChng::executeSql()
+{
+    try {
+        app_.db.exec(Text9->text());   // as typed, not trimmed
+    } catch (const DbError& e) {
+        msg(e.description(), QStringLiteral("Error Occured"), MsgIcon::Critical);
+        return;
+    }
+    msg(QStringLiteral("Tast Completed"), QString(), MsgIcon::None);
+}

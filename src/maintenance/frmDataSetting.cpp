@@ -1,0 +1,188 @@
+#include "maintenance/frmDataSetting.h"
+
+#include "data/AccessRoutines.h"
+#include "data/DbError.h"
+#include "data/Recordset.h"
+#include "input/WanButtonPNG.h"
+#include "screenkit/HouseLook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kBackup = QStringLiteral("Backup");
+
+}  // namespace
+
+frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
+    : Screen(app, "frmDataSetting", QStringLiteral("Data Backup"), parent)
+{
+    paintScreenBackground(this);
+    Frame2 = make<QFrame>("Frame2", this);
+    SST = make<QTabWidget>("SST", Frame2);
+
+    auto* location = new QWidget;
+    Frame7 = make<QGroupBox>("Frame7", QStringLiteral("Set Data Backup Location"), location);
+    Label3 = makeCaption("Label3", QStringLiteral("Present Location:"), Frame7);
+    Label2 = makeCaption("Label2", QStringLiteral(" "), Frame7, false);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextColour(Label2, QColor(0x00, 0x00, 0x8b));
+    labelFor(Label3, Label2);
+    Command8 = makeButton("Command8", QStringLiteral("Change Location"), Frame7);
+    CmdBackup = makeButton("CmdBackup", QStringLiteral("Backup database"), location);
+    Image1 = make<QLabel>("Image1", location);
+    Image1->setPixmap(housePicture(QStringLiteral("banner.png")).scaledToHeight(120, Qt::SmoothTransformation));
+    auto* frame7 = new QGridLayout(Frame7);
+    frame7->addWidget(Label3, 0, 0);
+    frame7->addWidget(Label2, 0, 1);
+    frame7->addWidget(Command8, 1, 1, Qt::AlignLeft);
+    frame7->setColumnStretch(1, 1);
+    auto* first = new QVBoxLayout(location);
+    first->addWidget(Frame7);
+    first->addWidget(CmdBackup, 0, Qt::AlignLeft);
+    first->addWidget(Image1, 0, Qt::AlignCenter);
+    first->addStretch();
+    SST->addTab(location, QStringLiteral("Data Location and Backup"));
+    SST->addTab(new QWidget, QStringLiteral("Extra"));
+
+    auto* query = new QWidget;
+    Label1 = makeCaption("Label1", QStringLiteral("Statement"), query);
+    Text2 = makeBox("Text2", query);
+    labelFor(Label1, Text2);
+    Command4 = makeButton("Command4", QStringLiteral("Execute"), query);
+    auto* q = new QGridLayout(query);
+    q->addWidget(Label1, 0, 0);
+    q->addWidget(Text2, 0, 1);
+    q->addWidget(Command4, 1, 1, Qt::AlignLeft);
+    q->setRowStretch(2, 1);
+    SST->addTab(query, QStringLiteral("Query"));
+
+    Command1 = makeButton("Command1", QStringLiteral("Close"), Frame2);
+    auto* frame = new QVBoxLayout(Frame2);
+    frame->addWidget(SST, 1);
+    frame->addWidget(Command1, 0, Qt::AlignRight);
+    Frame2->resize(760, 520);
+
+    onClick(Command8, [this] { changeLocation(); });
+    onClick(CmdBackup, [this] { backup(); });
+    onClick(Command4, [this] { executeQuery(); });
+    onClick(Command1, [this] { window()->close(); });
+
+    guard([this] {
+        const QString folder = storedFolder();
+        Label2->setText(folder.isEmpty() ? QStringLiteral(" ") : folder);
+    });
+    selectTab(0);
+}
+
+void frmDataSetting::selectTab(int index)
+{
+    SST->setCurrentIndex(index);
+}
+
+void frmDataSetting::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    centreHorizontally(Frame2);
+}
+
+QString frmDataSetting::storedFolder() const
+{
+    return LookupText(app_.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("Nbr=7"));
+}
+
+QString frmDataSetting::BackupName(const QDate& day)
+{
+    // The month's short name in the user's language, the numbers in plain
+    // digits whatever the language writes them with.
+    return QStringLiteral("%1-%2-%3.accdb")
+        .arg(day.day(), 2, 10, QLatin1Char('0'))
+        .arg(QLocale().monthName(day.month(), QLocale::ShortFormat))
+        .arg(day.year(), 4, 10, QLatin1Char('0'));
+}
+
+void frmDataSetting::changeLocation()
+{
+    const QString current = storedFolder().trimmed();
+    const QString chosen = app_.dialogs->chooseFolder(QStringLiteral("Change Location"),
+                                                      current.isEmpty() ? QDir::homePath() : current);
+    if (chosen.isEmpty())
+        return;   // cancelled
+    // Stored with its trailing separator, as the folder has always been kept.
+    const QString folder = QDir::toNativeSeparators(QDir(chosen).absolutePath() + QLatin1Char('/'));
+    Recordset info(app_.db, QStringLiteral("info"), QStringLiteral("nbr=7"));
+    if (info.eof()) {
+        info.addNew();
+        info.setValue(QStringLiteral("Nbr"), 7);
+    }
+    info.setValue(QStringLiteral("vallu"), folder);
+    info.update();
+    Label2->setText(folder);
+}
+
+void frmDataSetting::backup()
+{
+    const QString folder = storedFolder().trimmed();
+    if (folder.isEmpty()) {
+        msg(QStringLiteral("Set the backup location first with \"Change Location\"."), kBackup, MsgIcon::Critical);
+        return;
+    }
+    const QDir dir(QDir::fromNativeSeparators(folder));
+    if (!dir.exists()) {
+        // One level, as a folder deleted since it was set: its parent must exist.
+        std::error_code failure;
+        std::filesystem::create_directory(QFile::encodeName(dir.absolutePath()).toStdString(), failure);
+        if (failure) {
+            msg(QStringLiteral("The backup folder %1 cannot be created: %2")
+                    .arg(folder, QString::fromLocal8Bit(failure.message())),
+                kBackup, MsgIcon::Critical);
+            return;
+        }
+    }
+    if (msg(QStringLiteral("Do you want to backup database?"), kBackup, MsgIcon::Question, MsgButtons::YesNo,
+            MsgAnswer::Yes) != MsgAnswer::Yes)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    try {
+        app_.db.backupTo(dir.filePath(BackupName(app_.clock->today())));
+    } catch (const DbError& e) {
+        failure = e.description();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
+        msg(QStringLiteral("The backup was not made: ") + failure, kBackup, MsgIcon::Critical);
+        return;
+    }
+    msg(QStringLiteral("Data Backup completed successfully."), kBackup, MsgIcon::Information);
+}
+
+void frmDataSetting::executeQuery()
+{
+    const QString statement = Text2->text().trimmed();
+    if (statement.isEmpty())
+        return;
+    try {
+        app_.db.exec(statement);
+    } catch (const DbError& e) {
+        msg(e.description(), QString(), MsgIcon::None);
+        return;
+    }
+    msg(QStringLiteral("Updated"), QStringLiteral("TNRS"), MsgIcon::Information);
+}
