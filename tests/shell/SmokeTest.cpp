@@ -66,10 +66,11 @@ TEST_F(ShellTest, TheProgramStartsLogsInOpensEveryScreenAndCloses)
     for (const QString& name : children) {
         QWidget* screen = md.screens().find(name);
         ASSERT_NE(screen, nullptr) << name.toStdString();
-        auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-        ASSERT_NE(sub, nullptr) << name.toStdString();
-        EXPECT_TRUE(sub->isMaximized()) << name.toStdString();
+        EXPECT_NE(qobject_cast<QMdiSubWindow*>(screen->parentWidget()), nullptr) << name.toStdString();
     }
+    // The child window in front is maximised (the area hands that state on).
+    ASSERT_NE(md.mdi()->activeSubWindow(), nullptr);
+    EXPECT_TRUE(md.mdi()->activeSubWindow()->isMaximized());
     EXPECT_EQ(md.mdi()->subWindowList().size(), children.size());
     EXPECT_TRUE(messages().shown.empty()) << messages().last().text.toStdString();
 
