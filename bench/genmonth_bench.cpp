@@ -3,6 +3,7 @@
 // inserts on bare SQLite.
 //   genmonth_bench [--db=PATH] [benchmark flags]
 #include "BuildingGenerator.h"
+#include "BenchServices.h"
 #include "billing/frmGenerateMonth.h"
 #include "data/AppContext.h"
 #include "input/DateConerter.h"
@@ -22,26 +23,8 @@
 
 namespace {
 
-class AnswerYes : public MessageBoxes {
-public:
-    MsgAnswer show(const Message& m) override
-    {
-        if (m.icon == MsgIcon::Critical || qEnvironmentVariableIsSet("TENORA_BENCH_VERBOSE"))
-            std::cerr << m.text.toStdString() << "\n";
-        return m.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-};
 
-class NoDialogs : public FileDialogs {
-public:
-    QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
-class Today : public Clock {
-public:
-    QDate today() const override { return {2026, 12, 10}; }
-};
 
 struct Fixture {
     std::unique_ptr<AppContext> app;
@@ -121,8 +104,7 @@ int main(int argc, char** argv)
     QDir(program.path()).mkpath(QStringLiteral("Database"));
     auto fixture = std::make_unique<Fixture>();
     g = fixture.get();
-    fixture->app = std::make_unique<AppContext>(program.path(), std::make_unique<AnswerYes>(),
-                                                std::make_unique<NoDialogs>(), std::make_unique<Today>());
+    fixture->app = bench::makeApp(program.path(), true, qEnvironmentVariableIsSet("TENORA_BENCH_VERBOSE"));
     const QString path = fixture->app->databasePath();
     if (source.empty() || !QFile::exists(QString::fromStdString(source))) {
         std::cerr << "Generating ten years of a 300-room building...\n";
@@ -136,7 +118,6 @@ int main(int argc, char** argv)
         std::cerr << fixture->app->db.lastError().toStdString() << "\n";
         return 1;
     }
-    fixture->app->monthDays = InitMonthDays();
     fixture->screen = std::make_unique<frmGenerateMonth>(*fixture->app);
     sqlite3_open(path.toUtf8().constData(), &fixture->bare);
 

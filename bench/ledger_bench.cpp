@@ -4,6 +4,7 @@
 //   ledger_bench --db=PATH [benchmark flags]   (PATH made by routines_bench)
 #include "billing/frmCustAcc.h"
 #include "BuildingGenerator.h"
+#include "BenchServices.h"
 #include "data/AppContext.h"
 #include "data/FlexGrid.h"
 #include "reports/ReportRegistry.h"
@@ -23,16 +24,6 @@
 
 namespace {
 
-struct SilentMessages : MessageBoxes {
-    MsgAnswer show(const Message&) override { return MsgAnswer::Ok; }
-};
-struct NoDialogs : FileDialogs {
-    QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
-struct Today : Clock {
-    QDate today() const override { return QDate(2026, 12, 10); }
-};
 
 struct Fixture {
     std::unique_ptr<AppContext> app;
@@ -114,8 +105,7 @@ int main(int argc, char** argv)
 
     Fixture fixture;
     g = &fixture;
-    fixture.app = std::make_unique<AppContext>(tmp.path(), std::make_unique<SilentMessages>(),
-                                               std::make_unique<NoDialogs>(), std::make_unique<Today>());
+    fixture.app = bench::makeApp(tmp.path());
     if (!fixture.app->db.open(QString::fromStdString(path))) {
         std::cerr << fixture.app->db.lastError().toStdString() << "\n";
         return 1;

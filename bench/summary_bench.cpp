@@ -3,6 +3,7 @@
 // same three inserts and renumbering on bare SQLite.
 //   summary_bench [--db=PATH] [benchmark flags]
 #include "BuildingGenerator.h"
+#include "BenchServices.h"
 #include "data/AppContext.h"
 #include "input/WanButtonPNG.h"
 #include "reporting/frmReport.h"
@@ -23,23 +24,6 @@
 
 namespace {
 
-class SilentMessages : public MessageBoxes {
-public:
-    MsgAnswer show(const Message& m) override
-    {
-        std::cerr << "message: " << m.text.toStdString() << "\n";
-        return m.defaultButton;
-    }
-};
-class NoDialogs : public FileDialogs {
-public:
-    QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
-class TodayClock : public Clock {
-public:
-    QDate today() const override { return QDate::currentDate(); }
-};
 
 struct Fixture {
     std::unique_ptr<AppContext> app;
@@ -56,7 +40,7 @@ void BM_SummaryReport(benchmark::State& st)
     auto* button = g->screen->findChild<WanButtonPNG*>(QStringLiteral("WanButton1"));
     for (auto _ : st) {
         button->click();
-        benchmark::DoNotOptimize(g->reports->made(QStringLiteral("rptAccSummary"))->existingPreview()->pageModel());
+        benchmark::DoNotOptimize(g->reports->existingPreview(QStringLiteral("rptAccSummary"))->pageModel());
     }
 }
 
@@ -121,8 +105,7 @@ int main(int argc, char** argv)
 
     Fixture fixture;
     g = &fixture;
-    fixture.app = std::make_unique<AppContext>(tmp.path(), std::make_unique<SilentMessages>(),
-                                               std::make_unique<NoDialogs>(), std::make_unique<TodayClock>());
+    fixture.app = bench::makeApp(tmp.path(), false, true);
     if (!fixture.app->db.open(QString::fromStdString(path))) {
         std::cerr << fixture.app->db.lastError().toStdString() << "\n";
         return 1;
