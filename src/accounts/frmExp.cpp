@@ -432,7 +432,8 @@ void frmExp::report()
                                                : "From : " + f.from.toString(QStringLiteral("dd/MM/yyyy")) +
                                                      "   To : " + f.to.toString(QStringLiteral("dd/MM/yyyy"))));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label2"),
-                      "Exp. Head  : " + (f.allHeads ? QStringLiteral("All") : Combo1->currentText()));
+                      f.allHeads ? Caption("Exp. Head  : All")
+                                 : Caption("Exp. Head  : ").insertedListEntry(Combo1->currentText()));
     SetReportHeader(app_, layout);
     ShowReport(reports_, layout, f.query);
 }

@@ -350,9 +350,11 @@ void frmSuppAcc::report()
     const QString person = SqlNumber(ValInt(Text7->text()));
     ReportLayout& layout = reports_.layout(QStringLiteral("rptPersonalAcc"));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"),
-                      "Persons Name : " + LookupText(app_.db, QStringLiteral("Persons"), QStringLiteral("SName"), "SID=" + person));
+                      Caption("Persons Name : ")
+                          .inserted(LookupText(app_.db, QStringLiteral("Persons"), QStringLiteral("SName"), "SID=" + person)));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label15"),
-                      "Address : " + LookupText(app_.db, QStringLiteral("Persons"), QStringLiteral("Address"), "SID=" + person));
+                      Caption("Address : ")
+                          .inserted(LookupText(app_.db, QStringLiteral("Persons"), QStringLiteral("Address"), "SID=" + person)));
     SetReportHeader(app_, layout);
     layout.setCaption(QStringLiteral("section5"), QStringLiteral("Label12"),
                       LookupText(app_.db, QStringLiteral("Persons"), QStringLiteral("Balance"), "SID=" + person));

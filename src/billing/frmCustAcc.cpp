@@ -409,9 +409,14 @@ void frmCustAcc::report()
 {
     const qint64 renter = ValInt(Text7->text());
     ReportLayout& layout = reports_.layout(QStringLiteral("AccDetail"));
-    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"), "Name: " + Label4->text());
+    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"),
+                      Caption("Name: ").inserted(Label4->text()));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label15"),
-                      "Address : " + Label5->text() + "  (" + Combo1->currentText() + " )");
+                      Caption("Address : ")
+                          .inserted(Label5->text())
+                          .fixed(QStringLiteral("  ("))
+                          .insertedListEntry(Combo1->currentText())
+                          .fixed(QStringLiteral(" )")));
     layout.setCaption(QStringLiteral("section5"), QStringLiteral("Label12"), balanceOf(renter));
     SetReportHeader(app_, layout);
     ShowReport(reports_, layout,

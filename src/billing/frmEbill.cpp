@@ -315,7 +315,7 @@ void frmEbill::deleteBill()
 void frmEbill::report()
 {
     ReportLayout& layout = reports_.layout(QStringLiteral("rptEBilling"));
-    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"), "Renter : " + Combo2->currentText());
+    layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"), Caption("Renter : ").insertedListEntry(Combo2->currentText()));
     SetReportHeader(app_, layout);
     ShowReport(reports_, layout,
                "Select TrDate ,TrID,Mont,PrevReading,NewReading,Units,KWPrice,Due FROM QRentalAcc  Where Loc=0 and RID=" +

@@ -381,3 +381,27 @@ TEST_F(ReportTest, HeaderTextsHaveBoxesOfTheirOwnWithinTheBody)
                     << header[i]->name.toStdString() << " and " << header[j]->name.toStdString();
     }
 }
+
+TEST_F(ReportTest, AListEntryInACaptionKeepsItsNumberBeforeAPersianName)
+{
+    ReportLayout& layout = reports.layout("rptEBilling");
+    ASSERT_TRUE(layout.setCaption("section4", "Label11", Caption("Renter : ").insertedListEntry("12      " + kPersianName)));
+    ASSERT_TRUE(FillReport(reports, layout, "SELECT TrID, format(TRDate,'dd-MM-yyyy') as Dated, LID, LName, Mont, "
+                                            "PrevReading, NewReading, Units, KWPrice, Due as Total, Details "
+                                            "FROM QRentalAcc where RID=0 and Loc=0"));
+    const PageModel model = Render(layout);
+    const PrintedText* caption = Find(model, "Label11");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, "Renter : 12      " + kPersianName);
+    // Where the number and the name's first letter stand on the line.
+    QTextLayout line(caption->drawn, QFont("Liberation Sans", 9));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    line.setTextOption(option);
+    line.beginLayout();
+    const QTextLine l = line.createLine();
+    line.endLayout();
+    const double number = l.cursorToX(int(caption->drawn.indexOf("12")));
+    const double name = l.cursorToX(int(caption->drawn.indexOf(kPersianName.left(1))));
+    EXPECT_LT(number, name) << caption->drawn.toStdString();
+}

@@ -24,6 +24,9 @@ public:
 
     Caption& fixed(const QString& text);
     Caption& inserted(const QString& text);
+    // A list entry "number      name" from the database: number and name are
+    // inserted apart, so a right-to-left name never moves the number after it.
+    Caption& insertedListEntry(const QString& entry);
     // A caption that is text from the database alone.
     static Caption fromData(const QString& text) { return Caption().inserted(text); }
 
