@@ -16,20 +16,6 @@ QString NameContains(const QString& text)
     return SqlText(u'%' + literal + u'%') + QStringLiteral(" escape '\\'");
 }
 
-std::optional<QDate> DateOrRefuse(AppContext& app, const DateEntrySet& set)
-{
-    std::optional<QDate> date = set.date();
-    if (!date) {
-        const QString shown = set.tPDt ? set.dayText() + u'-' + set.monthText() + u'-' + set.yearText()
-                                       : set.monthText() + u'-' + set.yearText();
-        app.msg(QStringLiteral("The date ") + shown + QStringLiteral(" is not a valid date. Correct it please."),
-                QStringLiteral("Date"), MsgIcon::Critical);
-        if (set.tPDt)
-            set.tPDt->setFocus();
-    }
-    return date;
-}
-
 namespace {
 
 class FocusOutWatch : public QObject {

@@ -275,10 +275,10 @@ frmExp::ExpenseFilter frmExp::BuildExpenseFilter()
     QString dateFilter = QStringLiteral(" ");
     QString headFilter = QStringLiteral(" ");
     if (Check1->isChecked()) {
-        const std::optional<QDate> from = DateOrRefuse(app_, *dates1);
+        const std::optional<QDate> from = dateOf(*dates1, QStringLiteral("From Date"));
         if (!from)
             return f;
-        const std::optional<QDate> to = DateOrRefuse(app_, *dates2);
+        const std::optional<QDate> to = dateOf(*dates2, QStringLiteral("To Date"));
         if (!to)
             return f;
         f.from = *from;
@@ -316,7 +316,7 @@ void frmExp::saveExpense()
         Text5->setFocus();
         return;
     }
-    const std::optional<QDate> date = DateOrRefuse(app_, *dates);
+    const std::optional<QDate> date = dateOf(*dates, QStringLiteral("Date"));
     if (!date)
         return;
     const qint64 sno = ValInt(Text1->text());

@@ -186,10 +186,10 @@ void frmInvestors::save()
         Text5->setText(QStringLiteral("0"));
     if (Text6->toPlainText().trimmed().isEmpty())
         Text6->setPlainText(QStringLiteral("."));
-    const std::optional<QDate> from = DateOrRefuse(app_, *dates1);
+    const std::optional<QDate> from = dateOf(*dates1, QStringLiteral("From Date"));
     if (!from)
         return;
-    const std::optional<QDate> to = DateOrRefuse(app_, *dates2);
+    const std::optional<QDate> to = dateOf(*dates2, QStringLiteral("To Date"));
     if (!to)
         return;
 

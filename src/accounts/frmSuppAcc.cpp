@@ -263,7 +263,7 @@ void frmSuppAcc::save()
         Text9->setFocus();
         return;
     }
-    const std::optional<QDate> date = DateOrRefuse(app_, *dates);
+    const std::optional<QDate> date = dateOf(*dates, QStringLiteral("Date"));
     if (!date)
         return;
 

@@ -1,7 +1,6 @@
 #include "billing/LedgerRenters.h"
 
 #include "data/AppContext.h"
-#include "input/DateEntrySet.h"
 
 QString LedgerRentersSql(const QString& condition, const QString& orderBy)
 {
@@ -14,15 +13,4 @@ QString LedgerRentersSql(const QString& condition, const QString& orderBy)
            QStringLiteral("(exists (select 1 from QMasterRentals Q where Q.RID=Residents.RID) "
                           "or exists (select 1 from MonthRec M where M.RID=Residents.RID)) order by ") +
            orderBy;
-}
-
-std::optional<QDate> EntryDate(AppContext& app, const DateEntrySet& set, const QString& field)
-{
-    std::optional<QDate> date = set.date();
-    if (!date) {
-        const QString typed = set.dayText() + u'-' + set.monthText() + u'-' + set.yearText();
-        app.msg(field + u' ' + typed + QStringLiteral(" is not a date. Nothing was saved."), field,
-                MsgIcon::Critical);
-    }
-    return date;
 }

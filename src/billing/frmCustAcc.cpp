@@ -316,7 +316,7 @@ void frmCustAcc::save()
         Text10->setFocus();
         return;
     }
-    const std::optional<QDate> date = EntryDate(app_, *DateSet, QStringLiteral("Date"));
+    const std::optional<QDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;
     if (blank(Text1->text()))

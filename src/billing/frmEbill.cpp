@@ -247,7 +247,7 @@ void frmEbill::save()
             return;
         }
     }
-    const std::optional<QDate> date = EntryDate(app_, *DateSet, QStringLiteral("Date"));
+    const std::optional<QDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;
     if (blank(Text9->toPlainText()))

@@ -35,12 +35,6 @@ namespace {
 // The frame keeps its designed width and stands in the middle of the window.
 constexpr int kFrameWidthTwips = 9600;
 
-// A date of a range as the captions and messages write it.
-QString dayMonthYear(const DateEntrySet& set)
-{
-    return set.dayText() + '-' + set.monthText() + '-' + set.yearText();
-}
-
 // A chosen entry inside a caption is a left-to-right isolate, as its list
 // shows it, so the dates after a Persian name do not print turned around.
 QString isolated(const QString& entry)
@@ -289,13 +283,8 @@ std::optional<QString> frmReport::BuildRentBillingQuery()
 
     // The captions show the range whether it counts or not, so both ends
     // must be dates.
-    for (const DateEntrySet* set : {fromDate, toDate}) {
-        if (!set->date()) {
-            msg("The date " + dayMonthYear(*set) + " does not exist. Nothing is printed.", QStringLiteral("Date"),
-                MsgIcon::Critical);
-            return std::nullopt;
-        }
-    }
+    if (!dateOf(*fromDate, QStringLiteral("From Date")) || !dateOf(*toDate, QStringLiteral("To Date")))
+        return std::nullopt;
     startDate_ = *fromDate->date();
     endDate_ = *toDate->date();
     if (Check3->isChecked())

@@ -79,9 +79,11 @@ bool Screen::tryExec(const QString& sql)
 std::optional<QDate> Screen::dateOf(const DateEntrySet& set, const QString& field)
 {
     const std::optional<QDate> date = set.date();
-    if (!date)
-        msg(field + QStringLiteral(" is not a valid date. Correct its day, month or year."), QStringLiteral("Date"),
-            MsgIcon::Critical);
+    if (date)
+        return date;
+    const QString typed = (set.tPDt ? set.dayText() + u'-' : QString()) + set.monthText() + u'-' + set.yearText();
+    msg(field + u' ' + typed + QStringLiteral(" does not exist. Correct its day, month or year."),
+        QStringLiteral("Date"), MsgIcon::Critical);
     return date;
 }
 

@@ -64,8 +64,9 @@ protected:
     // false when it failed.
     bool tryExec(const QString& sql);
 
-    // The date of a date-entry set; when its boxes make no date, a message
-    // naming the field (its caption without the colon, "From Date") and none.
+    // The date of a date-entry set; when its boxes make no date (30 of month
+    // 2, month 13), a message naming the field ("From Date") and what was
+    // typed, and none. Every screen refuses dates here.
     std::optional<QDate> dateOf(const DateEntrySet& set, const QString& field);
 
     // Closes the screen, a child window of the main window or a window of its own.

@@ -227,7 +227,7 @@ TEST_F(Expenses, ARangeWithADateThatCannotBeStoredListsNothing)
     click("Command6");
     range(30, 2, 1, 3);   // no such stored date
     click("Command6");
-    EXPECT_EQ(lastMessage(), "The date 30-2-1405 is not a valid date. Correct it please.");
+    EXPECT_EQ(lastMessage(), "From Date 30-2-1405 does not exist. Correct its day, month or year.");
     EXPECT_EQ(column("MSS", 1).size(), 5);   // the earlier list stays
     EXPECT_EQ(label("Label4"), "4300.50");
     click("Command7");

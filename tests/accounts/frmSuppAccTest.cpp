@@ -225,7 +225,7 @@ TEST_F(PersonLedger, ADateThatDoesNotExistIsRefused)
     set("Text10", "x");
     set("Text9", "5");
     click("C1");
-    EXPECT_EQ(shown().back().text, "The date 30-2-1405 is not a valid date. Correct it please.");
+    EXPECT_EQ(shown().back().text, "Date 30-2-1405 does not exist. Correct its day, month or year.");
     EXPECT_EQ(CountRecords(t.db(), "PersonalAcc", "SID>0"), 0);
 }
 

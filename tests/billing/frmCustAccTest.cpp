@@ -392,8 +392,8 @@ TEST_F(Ledger, SaveRefusesAMissingCodeDetailsOrDateAndStoresNothing)
         {"  ", "Rent", "1", "9", "Enter Code Please.", "Code", "Text7"},
         {"77", "Rent", "1", "9", "Enter Code Please.", "Code", "Text7"},   // no renter 77
         {"1", " ", "1", "9", "Enter Details", "Details", "Text10"},
-        {"1", "Rent", "31", "2", "Date 31-2-1405 is not a date. Nothing was saved.", "Date", nullptr},
-        {"1", "Rent", "1", "0", "Date 1-0-1405 is not a date. Nothing was saved.", "Date", nullptr},
+        {"1", "Rent", "31", "2", "Date 31-2-1405 does not exist. Correct its day, month or year.", "Date", nullptr},
+        {"1", "Rent", "1", "0", "Date 1-0-1405 does not exist. Correct its day, month or year.", "Date", nullptr},
     };
     for (const Case& c : cases) {
         set("Text7", c.code);

@@ -178,7 +178,7 @@ TEST_F(Billing, SaveChecksComeInOrderAndStoreNothing)
     set("tPDt", "30");
     set("tPMnt", "2");
     click("Command111");
-    EXPECT_EQ(lastMessage(), "Date 30-2-1405 is not a date. Nothing was saved.");
+    EXPECT_EQ(lastMessage(), "Date 30-2-1405 does not exist. Correct its day, month or year.");
     EXPECT_EQ(bills(), 0);
     EXPECT_TRUE(get<WanButtonPNG>("Command111")->isEnabled());
 }

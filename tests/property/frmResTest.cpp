@@ -261,7 +261,8 @@ TEST_F(Renters, AnEmptyNameOrADateThatDoesNotExistStoresNothing)
         t.messages().shown.clear();
         click("Command111");
         ASSERT_EQ(t.messages().shown.size(), 1u) << c.d.toStdString() << "-" << c.m.toStdString();
-        EXPECT_EQ(last().text, "From Date is not a valid date. Correct its day, month or year.");
+        EXPECT_EQ(last().text, "From Date " + c.d + "-" + c.m + "-" + c.y +
+                                   " does not exist. Correct its day, month or year.");
         EXPECT_EQ(last().title, "Date");
         EXPECT_EQ(rows("Residents", "RID>=0"), 0);
         EXPECT_EQ(text("Text2"), "Karim Zai");   // nothing typed is lost
@@ -598,7 +599,7 @@ TEST_F(Renters, AnAddAnsweredNoOrMissingItsLocationOrRenterStoresNothing)
     set("Text1", "7");
     setDate("2", "31", "2", "1405");
     click("CmdAdd");
-    EXPECT_EQ(last().text, "From Date is not a valid date. Correct its day, month or year.");
+    EXPECT_EQ(last().text, "From Date 31-2-1405 does not exist. Correct its day, month or year.");
 
     t.exec("update Locations set RID=9 where LID>0");
     click("cmdRef");

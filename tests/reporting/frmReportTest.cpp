@@ -415,7 +415,8 @@ TEST_F(Reporting, ARangeEndThatIsNoDatePrintsNothingAndSaysSo)
         click("Command333");
         EXPECT_FALSE(previewed("rptRentRep"));
         ASSERT_EQ(shown().size(), 1u);
-        EXPECT_EQ(shown().back().text, QString("The date %1 does not exist. Nothing is printed.").arg(c.named));
+        EXPECT_EQ(shown().back().text, QString("%1 %2 does not exist. Correct its day, month or year.")
+                                           .arg(QString(c.named) == c.from ? "From Date" : "To Date", c.named));
         EXPECT_EQ(shown().back().title, "Date");
         EXPECT_EQ(shown().back().icon, MsgIcon::Critical);
     }
