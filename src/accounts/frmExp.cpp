@@ -98,16 +98,11 @@ void frmExp::buildEntryTab()
     Label5 = make<QLabel>("Label5", QStringLiteral("Double Click the Entry to edit or Delete."), tab);
 
     auto* form = new QFormLayout;
-    const auto addRow = [&](const char* name, const QString& caption, QWidget* field) {
-        QLabel* label = makeCaption(name, caption, Frame1);
-        labelFor(label, field);
-        form->addRow(label, field);
-    };
-    addRow("lblSNo", QStringLiteral("SNO."), Text1);
-    addRow("lblDate", QStringLiteral("Date:"), dates);
-    addRow("lblHead", QStringLiteral("Exp. Head:"), Combo3);
-    addRow("lblDetails", QStringLiteral("Details:"), Text4);
-    addRow("lblAmount", QStringLiteral("Amount:"), Text5);
+    captionedRow(form, "lblSNo", QStringLiteral("SNO."), Text1);
+    captionedRow(form, "lblDate", QStringLiteral("Date:"), dates);
+    captionedRow(form, "lblHead", QStringLiteral("Exp. Head:"), Combo3);
+    captionedRow(form, "lblDetails", QStringLiteral("Details:"), Text4);
+    captionedRow(form, "lblAmount", QStringLiteral("Amount:"), Text5);
     auto* buttons = new QVBoxLayout;
     for (WanButtonPNG* b : {Command1, Command2, Command5, Command3, Command8}) {
         buttons->addWidget(b);
@@ -208,13 +203,8 @@ void frmExp::buildHeadTab()
     MSEH->setToolTip(QStringLiteral("Expense heads"));
 
     auto* form = new QFormLayout;
-    const auto addRow = [&](const char* name, const QString& caption, QLineEdit* box) {
-        QLabel* label = makeCaption(name, caption, tab);
-        labelFor(label, box);
-        form->addRow(label, box);
-    };
-    addRow("lblHeadID", QStringLiteral("Head ID:"), Text2);
-    addRow("lblHeadName", QStringLiteral("Exp. Head:"), Text3);
+    captionedRow(form, "lblHeadID", QStringLiteral("Head ID:"), Text2);
+    captionedRow(form, "lblHeadName", QStringLiteral("Exp. Head:"), Text3);
     auto* buttons = new QVBoxLayout;
     for (WanButtonPNG* b : {WanButton1, WanButton3, WanButton4, WanButton2}) {
         buttons->addWidget(b);

@@ -74,17 +74,12 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     MSM->setToolTip(QStringLiteral("Investors"));
 
     auto* form = new QFormLayout;
-    const auto addRow = [&](const char* name, const QString& caption, QWidget* field) {
-        QLabel* label = makeCaption(name, caption, Frame1);
-        labelFor(label, field);
-        form->addRow(label, field);
-    };
-    addRow("Label1_0", QStringLiteral("ID:"), Text1);
-    addRow("Label1_1", QStringLiteral("Name:"), Text2);
-    addRow("Label1_2", QStringLiteral("Address:"), Text3);
-    addRow("Label1_3", QStringLiteral("Contact:"), Text4);
-    addRow("Label1_4", QStringLiteral("Investment:"), Text5);
-    addRow("Label1_6", QStringLiteral("From Date:"), dates1);
+    captionedRow(form, "Label1_0", QStringLiteral("ID:"), Text1);
+    captionedRow(form, "Label1_1", QStringLiteral("Name:"), Text2);
+    captionedRow(form, "Label1_2", QStringLiteral("Address:"), Text3);
+    captionedRow(form, "Label1_3", QStringLiteral("Contact:"), Text4);
+    captionedRow(form, "Label1_4", QStringLiteral("Investment:"), Text5);
+    captionedRow(form, "Label1_6", QStringLiteral("From Date:"), dates1);
     form->addRow(QString(), Check1);
     labelFor(Label1_5, dates2->tPDt);
     form->addRow(Label1_5, Frame3);

@@ -50,17 +50,12 @@ frmPersons::frmPersons(AppContext& app, ReportRegistry& reports, QWidget* parent
     MSSp->setToolTip(QStringLiteral("Persons"));
 
     auto* form = new QFormLayout;
-    const auto addRow = [&](const char* name, const QString& caption, QLineEdit* box) {
-        QLabel* label = makeCaption(name, caption, Frame1);
-        labelFor(label, box);
-        form->addRow(label, box);
-    };
-    addRow("lblID", QStringLiteral("Person ID:"), Text7);
-    addRow("lblName", QStringLiteral("Name:"), Text6);
-    addRow("lblAddress", QStringLiteral("Address:"), Text10);
-    addRow("lblContact", QStringLiteral("Contact #"), Text11);
-    addRow("lblReg", QStringLiteral("Reg.#"), Text12);
-    addRow("lblPosition", QStringLiteral("Position:"), Text1);
+    captionedRow(form, "lblID", QStringLiteral("Person ID:"), Text7);
+    captionedRow(form, "lblName", QStringLiteral("Name:"), Text6);
+    captionedRow(form, "lblAddress", QStringLiteral("Address:"), Text10);
+    captionedRow(form, "lblContact", QStringLiteral("Contact #"), Text11);
+    captionedRow(form, "lblReg", QStringLiteral("Reg.#"), Text12);
+    captionedRow(form, "lblPosition", QStringLiteral("Position:"), Text1);
     auto* buttons = new QVBoxLayout;
     for (WanButtonPNG* b : {WanButton1, WanButton2, WanButton6, WanButton3, Command4, WanButton4}) {
         buttons->addWidget(b);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,14 @@ void labelFor(QLabel* caption, QWidget* field)
 {
     caption->setBuddy(field);
     field->setAccessibleName(accessibleCaption(caption->text()));
+}
+
+QLabel* captionedRow(QFormLayout* form, const char* name, const QString& caption, QWidget* field)
+{
+    QLabel* label = makeCaption(name, caption);
+    labelFor(label, field);
+    form->addRow(label, field);
+    return label;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStyle>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -50,6 +51,10 @@ void placeTwips(QWidget* w, int left, int top, int width, int height);
 // Ties a caption to its box: the box is announced by the caption's text
 // without its colon, and the caption's mnemonic focuses it.
 void labelFor(QLabel* caption, QWidget* field);
+
+// A caption and its box as one row of a form: the caption made, tied to
+// the box (labelFor) and added with it.
+QLabel* captionedRow(QFormLayout* form, const char* name, const QString& caption, QWidget* field);
 
 // The name a screen reader announces for a caption text ("Monthly Rent:" ->
 // "Monthly Rent").
