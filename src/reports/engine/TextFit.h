@@ -66,7 +66,7 @@ private:
     const QPaintDevice& device_;
     double scale_;
     double padding_;   // device units
-    // Fonts by the spec of their control (which outlives a rendering) and
+    // Fonts by the font settings of their control (which outlives a rendering) and
     // size in steps of a quarter point.
     using FontKey = std::pair<const FontSpec*, int>;
     QHash<FontKey, QFont> fonts_;
