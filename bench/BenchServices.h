@@ -1,12 +1,18 @@
 #pragma once
 
 // The services of a benchmark's program, where no one sits at the screen.
+#include "BuildingGenerator.h"
 #include "data/AppContext.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -46,6 +52,32 @@ inline std::unique_ptr<AppContext> makeApp(const QString& folder, bool answerYes
 {
     return std::make_unique<AppContext>(folder, std::make_unique<Messages>(answerYes, printAll),
                                         std::make_unique<NoDialogs>(), std::make_unique<FixedToday>(), nullptr);
+}
+
+// A benchmark's command line: "--db=PATH" names the ten-year building, made
+// there (about a minute) when the file does not exist yet, or in `scratch`
+// without it; the other arguments are the benchmark library's.
+struct BuildingArgs {
+    std::string path;
+    std::vector<char*> rest;
+};
+
+inline BuildingArgs buildingFromArgs(int argc, char** argv, const QTemporaryDir& scratch)
+{
+    BuildingArgs args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--db=", 5) == 0)
+            args.path = argv[i] + 5;
+        else
+            args.rest.push_back(argv[i]);
+    }
+    if (args.path.empty())
+        args.path = scratch.filePath(QStringLiteral("VezirAziv.accdb")).toStdString();
+    if (!QFile::exists(QString::fromStdString(args.path))) {
+        std::cerr << "Generating ten years of a 300-room building...\n";
+        GenerateBuilding(TENORA_DELIVERED_DB, args.path, BuildingSize{});
+    }
+    return args;
 }
 
 }  // namespace bench

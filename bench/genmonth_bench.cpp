@@ -91,14 +91,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
 
-    std::string source;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--db=", 5) == 0)
-            source = argv[i] + 5;
-        else
-            rest.push_back(argv[i]);
-    }
+    QTemporaryDir scratch;
+    auto [source, rest] = bench::buildingFromArgs(argc, argv, scratch);
     // The run writes rows, so it works on a copy inside a program folder of its own.
     QTemporaryDir program;
     QDir(program.path()).mkpath(QStringLiteral("Database"));
@@ -106,14 +100,7 @@ int main(int argc, char** argv)
     g = fixture.get();
     fixture->app = bench::makeApp(program.path(), true, qEnvironmentVariableIsSet("TENORA_BENCH_VERBOSE"));
     const QString path = fixture->app->databasePath();
-    if (source.empty() || !QFile::exists(QString::fromStdString(source))) {
-        std::cerr << "Generating ten years of a 300-room building...\n";
-        GenerateBuilding(TENORA_DELIVERED_DB, path.toStdString(), BuildingSize{});
-        if (!source.empty())
-            QFile::copy(path, QString::fromStdString(source));
-    } else {
-        QFile::copy(QString::fromStdString(source), path);
-    }
+    QFile::copy(QString::fromStdString(source), path);
     if (!fixture->app->db.open(path)) {
         std::cerr << fixture->app->db.lastError().toStdString() << "\n";
         return 1;

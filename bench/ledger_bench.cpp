@@ -87,21 +87,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
 
-    std::string path;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--db=", 5) == 0)
-            path = argv[i] + 5;
-        else
-            rest.push_back(argv[i]);
-    }
     QTemporaryDir tmp;
-    if (path.empty())
-        path = tmp.filePath("VezirAziv.accdb").toStdString();
-    if (!QFile::exists(QString::fromStdString(path))) {
-        std::cerr << "Generating ten years of a 300-room building...\n";
-        GenerateBuilding(TENORA_DELIVERED_DB, path, BuildingSize{});
-    }
+    auto [path, rest] = bench::buildingFromArgs(argc, argv, tmp);
 
     Fixture fixture;
     g = &fixture;

@@ -3,6 +3,7 @@
 // The building is generated (about a minute) into PATH when that file does not
 // exist yet, or into a temporary folder without --db.
 #include "data/AccessRoutines.h"
+#include "BenchServices.h"
 #include "BuildingGenerator.h"
 #include "data/Database.h"
 #include "data/FlexGrid.h"
@@ -219,21 +220,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    std::string path;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--db=", 5) == 0)
-            path = argv[i] + 5;
-        else
-            rest.push_back(argv[i]);
-    }
     QTemporaryDir tmp;
-    if (path.empty())
-        path = tmp.filePath("VezirAziv.accdb").toStdString();
-    if (!QFile::exists(QString::fromStdString(path))) {
-        std::cerr << "Generating ten years of a 300-room building...\n";
-        GenerateBuilding(TENORA_DELIVERED_DB, path, BuildingSize{});
-    }
+    auto [path, rest] = bench::buildingFromArgs(argc, argv, tmp);
 
     auto fixture = std::make_unique<Fixture>();
     g_fixture = fixture.get();
