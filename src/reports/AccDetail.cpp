@@ -14,7 +14,7 @@ std::unique_ptr<ReportLayout> layouts::AccDetail()
     AddCaptionLine(header, QStringLiteral("Label11"), {0, 1944});
     AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
 
-    const FontSpec headings = ArialNarrow(9, true);
+    const FontStyle headings = ArialNarrow(9, true);
     AddPageHeader(*layout, Family::Ledger,
                   {{"Date", 36, 1100},
                    {"Ref #", 1260, 560},

@@ -2,7 +2,7 @@
 
 namespace layoutkit {
 
-ReportControl Label(const QString& name, const QString& caption, QRect rect, FontSpec font, TextAlign align,
+ReportControl Label(const QString& name, const QString& caption, QRect rect, FontStyle font, TextAlign align,
                     QColor color)
 {
     ReportControl c;
@@ -16,7 +16,7 @@ ReportControl Label(const QString& name, const QString& caption, QRect rect, Fon
     return c;
 }
 
-ReportControl Field(const QString& name, const QString& column, QRect rect, FontSpec font, TextAlign align,
+ReportControl Field(const QString& name, const QString& column, QRect rect, FontStyle font, TextAlign align,
                     const QString& format, bool grows)
 {
     ReportControl c;
@@ -31,7 +31,7 @@ ReportControl Field(const QString& name, const QString& column, QRect rect, Font
     return c;
 }
 
-ReportControl Total(const QString& name, const QString& column, TotalKind kind, QRect rect, FontSpec font,
+ReportControl Total(const QString& name, const QString& column, TotalKind kind, QRect rect, FontStyle font,
                     TextAlign align, const QString& format)
 {
     ReportControl c = Field(name, column, rect, font, align, format);
@@ -115,7 +115,7 @@ void AddCaptionLine(ReportSection& header, const QString& name, QPoint at, int w
     header.add(Label(name, name, {at.x(), at.y(), width, 260}, Arial(9, true)));
 }
 
-void AddPageHeader(ReportLayout& layout, Family family, const std::vector<Heading>& headings, FontSpec font)
+void AddPageHeader(ReportLayout& layout, Family family, const std::vector<Heading>& headings, FontStyle font)
 {
     const int body = layout.bodyWidth();
     const bool list = family == Family::List;
@@ -130,7 +130,7 @@ void AddPageHeader(ReportLayout& layout, Family family, const std::vector<Headin
         s.add(Rule(QStringLiteral("Shape1"), {0, 330, body, 15}));
 }
 
-ReportSection& AddDetail(ReportLayout& layout, const std::vector<Box>& boxes, FontSpec font, bool lineUnder, int height)
+ReportSection& AddDetail(ReportLayout& layout, const std::vector<Box>& boxes, FontStyle font, bool lineUnder, int height)
 {
     ReportSection& s = layout.addSection(QStringLiteral("Section1"), SectionKind::Detail, height);
     const int boxHeight = height - 60;

@@ -15,11 +15,11 @@ inline const QColor kRuleBlue{0, 0, 192};
 
 enum class Family { List, Ledger };
 
-ReportControl Label(const QString& name, const QString& caption, QRect rect, FontSpec font,
+ReportControl Label(const QString& name, const QString& caption, QRect rect, FontStyle font,
                     TextAlign align = TextAlign::Left, QColor color = Qt::black);
-ReportControl Field(const QString& name, const QString& column, QRect rect, FontSpec font,
+ReportControl Field(const QString& name, const QString& column, QRect rect, FontStyle font,
                     TextAlign align = TextAlign::Left, const QString& format = {}, bool grows = false);
-ReportControl Total(const QString& name, const QString& column, TotalKind kind, QRect rect, FontSpec font,
+ReportControl Total(const QString& name, const QString& column, TotalKind kind, QRect rect, FontStyle font,
                     TextAlign align = TextAlign::Right, const QString& format = {});
 ReportControl Line(const QString& name, QRect rect);
 ReportControl Rule(const QString& name, QRect rect, QColor color = Qt::black);   // a filled bar
@@ -64,10 +64,10 @@ struct Box {
 // Section2 with the column headings: inside the rounded Shape1 (lists) or
 // above the rule Shape1 (ledgers).
 void AddPageHeader(ReportLayout& layout, Family family, const std::vector<Heading>& headings,
-                   FontSpec font = Arial(8.25, true));
+                   FontStyle font = Arial(8.25, true));
 // Section1 with the field boxes in stored order, and Line1 under each row
 // when asked.
-ReportSection& AddDetail(ReportLayout& layout, const std::vector<Box>& boxes, FontSpec font, bool lineUnder,
+ReportSection& AddDetail(ReportLayout& layout, const std::vector<Box>& boxes, FontStyle font, bool lineUnder,
                          int height = 300);
 // Section3, empty.
 void AddPageFooter(ReportLayout& layout);

@@ -32,7 +32,7 @@ std::unique_ptr<ReportLayout> layouts::rptAccSummary()
 
     ReportSection& footer = AddReportFooter(*layout, Family::List, 2268);
     const int body = layout->bodyWidth();
-    const FontSpec bold = Arial(9.75, true);
+    const FontStyle bold = Arial(9.75, true);
     footer.add(RoundRect(QStringLiteral("Shape1"), {0, 36, body, 828}));
     footer.add(Label(QStringLiteral("lblTotal"), QStringLiteral("TOTAL:"), {54, 66, 1200, 280}, bold));
     footer.add(Total(QStringLiteral("fnAmountDue"), QStringLiteral("AmountDue"), TotalKind::Sum, {4680, 66, 1485, 280},

@@ -17,7 +17,7 @@ std::unique_ptr<ReportLayout> layouts::rptBillingRep()
     AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
 
     // Ten columns: a size smaller than the other ledgers' headings, so "Amount Due" fits its box.
-    const FontSpec headings = ArialNarrow(8.75, true);
+    const FontStyle headings = ArialNarrow(8.75, true);
     AddPageHeader(*layout, Family::Ledger,
                   {{"TrID", 0, 600},
                    {"Date", 648, 1000},

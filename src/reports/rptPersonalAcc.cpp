@@ -15,7 +15,7 @@ std::unique_ptr<ReportLayout> layouts::rptPersonalAcc()
     AddCaptionLine(header, QStringLiteral("Label11"), {0, 1872}, 6300);
     AddCaptionLine(header, QStringLiteral("Label15"), {0, 2232}, 6300);
 
-    const FontSpec headings = Arial(9, true);
+    const FontStyle headings = Arial(9, true);
     AddPageHeader(*layout, Family::Ledger,
                   {{"Date", 36, 1500},
                    {"Detail", 1620, 3450},

@@ -13,7 +13,7 @@ std::unique_ptr<ReportLayout> layouts::rptRentRep()
     AddCaptionLine(header, QStringLiteral("Label11"), {0, 1944});
     AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
 
-    const FontSpec headings = ArialNarrow(9, true);
+    const FontStyle headings = ArialNarrow(9, true);
     AddPageHeader(*layout, Family::Ledger,
                   {{"TrID", 0, 600},
                    {"Date", 648, 1000},

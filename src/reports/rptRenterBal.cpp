@@ -13,7 +13,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenterBal()
     AddLedgerTitle(header, QStringLiteral("RENTER BALANCE SUMMARY"));
     AddCaptionLine(header, QStringLiteral("Label15"), {0, 2304}, 9000);
 
-    const FontSpec headings = ArialNarrow(9, true);
+    const FontStyle headings = ArialNarrow(9, true);
     AddPageHeader(*layout, Family::Ledger,
                   {{"RID", 0, 420},
                    {"Renter Name", 468, 2300},

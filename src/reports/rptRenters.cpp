@@ -21,7 +21,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     strip.tabs = {72, 648, 2952, 4788};
     strip.backColor = QColor(220, 226, 240);
     group.add(strip);
-    const FontSpec renterFont = Arial(9.75, true);
+    const FontStyle renterFont = Arial(9.75, true);
     auto renterBox = [&](const char* name, const char* column, QRect rect, TextAlign align) {
         ReportControl c = Field(QString::fromLatin1(name), QString::fromLatin1(column), rect, renterFont, align);
         c.foreColor = kDarkBlue;
@@ -34,7 +34,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     group.setContinuedMark(QStringLiteral("TRname"));
     group.add(Line(QStringLiteral("Line2"), {36, 792, body - 72, 0}));
     group.add(RoundRect(QStringLiteral("Shape2"), {2919, 972, 5853, 315}));
-    const FontSpec headingFont = Arial(8.25, true);
+    const FontStyle headingFont = Arial(8.25, true);
     group.add(Label(QStringLiteral("lblHead1"), QStringLiteral("ID"), {2988, 1008, 576, 240}, headingFont,
                     TextAlign::Center));
     group.add(Label(QStringLiteral("lblHead2"), QStringLiteral("Room /Shop "), {3600, 1008, 2600, 240}, headingFont));

@@ -2,17 +2,17 @@
 
 #include <QHash>
 
-FontSpec Arial(double points, bool bold)
+FontStyle Arial(double points, bool bold)
 {
     return {QStringLiteral("Liberation Sans"), points, bold};
 }
 
-FontSpec ArialNarrow(double points, bool bold)
+FontStyle ArialNarrow(double points, bool bold)
 {
     return {QStringLiteral("Liberation Sans Narrow"), points, bold};
 }
 
-FontSpec TimesNewRoman(double points, bool bold)
+FontStyle TimesNewRoman(double points, bool bold)
 {
     return {QStringLiteral("Liberation Serif"), points, bold};
 }

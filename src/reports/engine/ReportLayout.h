@@ -19,16 +19,16 @@ enum class TotalKind { Sum, Count };
 
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Liberation Sans");
     double pointSize = 8.25;
     bool bold = false;
 };
 
 // The faces the layouts name, matched by their metric twins.
-FontSpec Arial(double points, bool bold = false);
-FontSpec ArialNarrow(double points, bool bold = false);
-FontSpec TimesNewRoman(double points, bool bold = false);
+FontStyle Arial(double points, bool bold = false);
+FontStyle ArialNarrow(double points, bool bold = false);
+FontStyle TimesNewRoman(double points, bool bold = false);
 
 struct ReportControl {
     QString name;
@@ -42,7 +42,7 @@ struct ReportControl {
     TextAlign align = TextAlign::Left;
     bool grows = false;          // extends downward to show long text; other text boxes print on one line,
                                  // smaller when the text is too wide, down to a floor, and only then cut with "…"
-    FontSpec font;
+    FontStyle font;
     QColor foreColor = Qt::black;
     QColor backColor;            // invalid: transparent
     int lineWidth = 15;          // twips, lines and shape borders

@@ -95,14 +95,14 @@ double TextFitter::floorPoints(double points)
     return std::min(points, std::max(6.0, std::ceil(points * 0.7 / kStep) * kStep));
 }
 
-const QFont& TextFitter::font(const FontSpec& spec, double points)
+const QFont& TextFitter::font(const FontStyle& style, double points)
 {
-    const FontKey key{&spec, int(std::lround(points / kStep))};
+    const FontKey key{&style, int(std::lround(points / kStep))};
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
-        QFont f(spec.family);
+        QFont f(style.family);
         f.setPointSizeF(points * scale_);
-        f.setBold(spec.bold);
+        f.setBold(style.bold);
         it = fonts_.insert(key, QFont(f, &device_));
     }
     return *it;
@@ -131,13 +131,13 @@ std::unique_ptr<QTextLayout> TextFitter::layOut(const QString& text, const QFont
     return layout;
 }
 
-BoxText TextFitter::line(const FontSpec& spec, const QString& text, double width, TextAlign align)
+BoxText TextFitter::line(const FontStyle& style, const QString& text, double width, TextAlign align)
 {
     const CaptionPiece one{text, true};
-    return line(spec, std::span<const CaptionPiece>(&one, 1), width, align);
+    return line(style, std::span<const CaptionPiece>(&one, 1), width, align);
 }
 
-BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pieces, double width, TextAlign align)
+BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align)
 {
     bool anyFixed = false, anyInserted = false;
     std::vector<QString> texts;
@@ -161,7 +161,7 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
     double ascent = -1;
     auto designAscent = [&] {
         if (ascent < 0)
-            ascent = QFontMetricsF(font(spec, spec.pointSize), &device_).ascent();
+            ascent = QFontMetricsF(font(style, style.pointSize), &device_).ascent();
         return ascent;
     };
     auto layAt = [&](const Composed& c, double points) {
@@ -169,10 +169,10 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
         box.reads = c.reads;
         box.points = points;
         box.rightToLeft = rightToLeft;
-        box.layout_ = layOut(c.drawn, font(spec, points), rightToLeft, width, align, false);
+        box.layout_ = layOut(c.drawn, font(style, points), rightToLeft, width, align, false);
         QTextLine l = box.layout_->lineAt(0);
         // A smaller text stands on the same baseline as its neighbours.
-        if (l.isValid() && points < spec.pointSize)
+        if (l.isValid() && points < style.pointSize)
             l.setPosition(QPointF(0, std::max(0.0, designAscent() - l.ascent())));
         box.inked = l.isValid() ? l.naturalTextRect() : QRectF();
         box.height = l.isValid() ? l.y() + l.height() : 0;
@@ -180,7 +180,7 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
     };
 
     Composed composed = compose(pieces, texts, isolate);
-    const double design = spec.pointSize;
+    const double design = style.pointSize;
     if (layAt(composed, design) || composed.drawn.isEmpty())
         return box;
 
@@ -200,7 +200,7 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
     }
 
     // Still too wide at the floor: cut the widest inserted piece, then the next.
-    const QFontMetricsF metrics(font(spec, floor), &device_);
+    const QFontMetricsF metrics(font(style, floor), &device_);
     for (size_t round = 0; round < 2 * pieces.size() + 1; ++round) {
         const double excess = box.inked.width() - room;
         if (excess <= kTolerance)
@@ -232,7 +232,7 @@ BoxText TextFitter::line(const FontSpec& spec, std::span<const CaptionPiece> pie
     return box;
 }
 
-BoxText TextFitter::wrapped(const FontSpec& spec, const QString& stored, double width, TextAlign align)
+BoxText TextFitter::wrapped(const FontStyle& style, const QString& stored, double width, TextAlign align)
 {
     // One word (an amount, a number) is better smaller than broken; broken
     // only rather than cut.
@@ -240,7 +240,7 @@ BoxText TextFitter::wrapped(const FontSpec& spec, const QString& stored, double 
     for (QChar c : stored)
         oneWord = oneWord && !c.isSpace();
     if (oneWord) {
-        BoxText single = line(spec, stored, width, align);
+        BoxText single = line(style, stored, width, align);
         if (single.reads == stored)
             return single;
     }
@@ -253,9 +253,9 @@ BoxText TextFitter::wrapped(const FontSpec& spec, const QString& stored, double 
     BoxText box;
     box.drawn = text;
     box.reads = stored;
-    box.points = spec.pointSize;
+    box.points = style.pointSize;
     box.rightToLeft = rightToLeft;
-    const QFont& f = font(spec, spec.pointSize);
+    const QFont& f = font(style, style.pointSize);
     box.layout_ = layOut(text, f, rightToLeft, width, align, true);
     // Right-to-left lines start at the box's right edge.
     if (rightToLeft && align == TextAlign::Left && box.layout_->lineCount() > 1)

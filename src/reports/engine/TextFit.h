@@ -50,16 +50,16 @@ public:
     // `scale` shrinks the layout's points when the page is narrower than it.
     TextFitter(const QPaintDevice& device, double scale);
 
-    BoxText line(const FontSpec& font, std::span<const CaptionPiece> pieces, double width, TextAlign align);
-    BoxText line(const FontSpec& font, const QString& text, double width, TextAlign align);
+    BoxText line(const FontStyle& font, std::span<const CaptionPiece> pieces, double width, TextAlign align);
+    BoxText line(const FontStyle& font, const QString& text, double width, TextAlign align);
     // Lines broken between words (within a word only when it is wider than
     // the box); a text of one word prints smaller on one line when it can.
-    BoxText wrapped(const FontSpec& font, const QString& text, double width, TextAlign align);
+    BoxText wrapped(const FontStyle& font, const QString& text, double width, TextAlign align);
 
     static double floorPoints(double points);
 
 private:
-    const QFont& font(const FontSpec& spec, double points);
+    const QFont& font(const FontStyle& style, double points);
     std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, bool rightToLeft, double width,
                                         TextAlign align, bool wrap) const;
 
@@ -68,6 +68,6 @@ private:
     double padding_;   // device units
     // Fonts by the font settings of their control (which outlives a rendering) and
     // size in steps of a quarter point.
-    using FontKey = std::pair<const FontSpec*, int>;
+    using FontKey = std::pair<const FontStyle*, int>;
     QHash<FontKey, QFont> fonts_;
 };
