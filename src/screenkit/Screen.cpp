@@ -89,10 +89,15 @@ std::optional<QDate> Screen::dateOf(const DateEntrySet& set, const QString& fiel
 
 void Screen::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    ::closeScreen(this);
+}
+
+void closeScreen(QWidget* screen)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
         sub->close();
     else
-        close();
+        screen->close();
 }
 
 void Screen::fixedWindow(int width, int height)

@@ -84,3 +84,6 @@ private:
     bool centreOnShow_ = false;
     bool shown_ = false;
 };
+
+// Closes a screen: its child window when it has one.
+void closeScreen(QWidget* screen);

@@ -106,11 +106,3 @@ void ScreenRegistry::closeAll()
             closeScreen(it->screen);
     }
 }
-
-void closeScreen(QWidget* screen)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
-        sub->close();
-    else
-        screen->close();
-}

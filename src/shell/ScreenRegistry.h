@@ -61,6 +61,3 @@ private:
     QWidget* owner_;
     QHash<QString, Entry> entries_;
 };
-
-// Closes a screen: its child window when it has one.
-void closeScreen(QWidget* screen);

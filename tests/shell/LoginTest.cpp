@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "input/WanButtonPNG.h"
+#include "screenkit/Screen.h"
 
 #include <QDir>
 #include <QFile>
