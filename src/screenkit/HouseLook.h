@@ -10,7 +10,6 @@ namespace House {
 inline const QColor background{0xee, 0xf3, 0xf9};   // a screen's own light background
 inline const QColor band{0x1f, 0x56, 0x9c};         // title bands
 inline const QColor bandText{Qt::white};
-inline const QColor caption{0x10, 0x2a, 0x4c};      // captions beside the boxes
 inline const QColor readOnlyBox{0xe4, 0xe7, 0xec};  // a box the user cannot type into
 inline constexpr int captionPoints = 10;
 inline constexpr int titlePoints = 16;
