@@ -87,22 +87,16 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
 
     auto* form = new QGridLayout;
     int row = 0;
-    const auto addRow = [&](const char* name, const QString& caption, QWidget* field) {
-        QLabel* label = makeCaption(name, caption, FrmMn);
-        labelFor(label, field);
-        form->addWidget(label, row, 0);
-        form->addWidget(field, row++, 1);
-    };
-    addRow("lblCode", QStringLiteral("Code/Name:"), Text7);
-    addRow("lblSNo", QStringLiteral("S.No"), Label7);
-    addRow("lblName", QStringLiteral("Name"), Label4);
-    addRow("lblContact", QStringLiteral("Contact"), Label5);
-    addRow("lblPrev", QStringLiteral("Prev Bal"), Label6);
-    addRow("lblDate", QStringLiteral("Date:"), dates);
-    addRow("lblDetails", QStringLiteral("Details"), Text10);
-    addRow("lblDue", QStringLiteral("Recovery (Due)"), Text9);
-    addRow("lblPaid", QStringLiteral("Payments"), Text11);
-    addRow("lblNewBal", QStringLiteral("New Bal"), Text12);
+    captionedRow(form, row, "lblCode", QStringLiteral("Code/Name:"), Text7);
+    captionedRow(form, row, "lblSNo", QStringLiteral("S.No"), Label7);
+    captionedRow(form, row, "lblName", QStringLiteral("Name"), Label4);
+    captionedRow(form, row, "lblContact", QStringLiteral("Contact"), Label5);
+    captionedRow(form, row, "lblPrev", QStringLiteral("Prev Bal"), Label6);
+    captionedRow(form, row, "lblDate", QStringLiteral("Date:"), dates);
+    captionedRow(form, row, "lblDetails", QStringLiteral("Details"), Text10);
+    captionedRow(form, row, "lblDue", QStringLiteral("Recovery (Due)"), Text9);
+    captionedRow(form, row, "lblPaid", QStringLiteral("Payments"), Text11);
+    captionedRow(form, row, "lblNewBal", QStringLiteral("New Bal"), Text12);
     auto* buttons = new QVBoxLayout;
     for (WanButtonPNG* b : {C1, C2, C3, Command2, Command1})
         buttons->addWidget(b);

@@ -111,13 +111,6 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     // The entry: captions left, boxes right; the buttons in a column.
     auto* entry = new QGridLayout;
     int row = 0;
-    const auto line = [&](const char* name, const QString& caption, QWidget* field, int span = 1) {
-        QLabel* c = makeCaption(name, caption, FrmMn);
-        labelFor(c, field);
-        entry->addWidget(c, row, 0);
-        entry->addWidget(field, row, 1, 1, span);
-        ++row;
-    };
     auto* codeRow = new QWidget(FrmMn);
     auto* codeLayout = new QHBoxLayout(codeRow);
     codeLayout->setContentsMargins(0, 0, 0, 0);
@@ -129,11 +122,11 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     labelFor(codeCaption, Text7);
     entry->addWidget(codeCaption, row, 0);
     entry->addWidget(codeRow, row++, 1);
-    line("LabelName", QStringLiteral("Name"), Label4);
-    line("LabelAddress", QStringLiteral("Address"), Label5);
-    line("LabelRoom", QStringLiteral("Room/Shop"), Combo1);
-    line("LabelMonth", QStringLiteral("Month:"), Text1);
-    line("LabelDate", QStringLiteral("Date:"), DateSet);
+    captionedRow(entry, row, "LabelName", QStringLiteral("Name"), Label4);
+    captionedRow(entry, row, "LabelAddress", QStringLiteral("Address"), Label5);
+    captionedRow(entry, row, "LabelRoom", QStringLiteral("Room/Shop"), Combo1);
+    captionedRow(entry, row, "LabelMonth", QStringLiteral("Month:"), Text1);
+    captionedRow(entry, row, "LabelDate", QStringLiteral("Date:"), DateSet);
     auto* options = new QWidget(FrmMn);
     auto* optionLayout = new QHBoxLayout(options);
     optionLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,10 +135,10 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     optionLayout->addStretch();
     entry->addWidget(makeCaption("LabelType", QStringLiteral("Trans Type:"), FrmMn), row, 0);
     entry->addWidget(options, row++, 1);
-    line("LabelDetails", QStringLiteral("Details"), Text10);
-    line("LabelReceived", QStringLiteral("Debit (Received)"), Text9);
-    line("LabelDue", QStringLiteral("Credit (Due)"), Text11);
-    line("LabelNewBal", QStringLiteral("New Bal"), Text12);
+    captionedRow(entry, row, "LabelDetails", QStringLiteral("Details"), Text10);
+    captionedRow(entry, row, "LabelReceived", QStringLiteral("Debit (Received)"), Text9);
+    captionedRow(entry, row, "LabelDue", QStringLiteral("Credit (Due)"), Text11);
+    captionedRow(entry, row, "LabelNewBal", QStringLiteral("New Bal"), Text12);
     entry->setColumnStretch(1, 1);
 
     auto* buttons = new QVBoxLayout;

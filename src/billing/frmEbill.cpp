@@ -90,24 +90,17 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
 
     auto* entry = new QGridLayout;
     int row = 0;
-    const auto line = [&](const char* name, const QString& caption, QWidget* field) {
-        QLabel* c = makeCaption(name, caption, frmMn);
-        labelFor(c, field);
-        entry->addWidget(c, row, 0);
-        entry->addWidget(field, row, 1);
-        ++row;
-    };
-    line("LabelTrID", QStringLiteral("Tr. ID:"), Text1);
-    line("LabelDate", QStringLiteral("Date:"), DateSet);
-    line("LabelRenter", QStringLiteral("Renter:"), Combo2);
-    line("LabelRoom", QStringLiteral("Room/Shop:"), Combo1);
-    line("LabelMonth", QStringLiteral("Billing Month"), Text2);
-    line("LabelPrev", QStringLiteral("Previous Reading:"), Text3);
-    line("LabelNew", QStringLiteral("New Reading:"), Text4);
-    line("LabelUnits", QStringLiteral("Net Units:"), Text5);
-    line("LabelPrice", QStringLiteral("Unit Price:"), Text6);
-    line("LabelTotal", QStringLiteral("Total Amount:"), Text7);
-    line("LabelRemarks", QStringLiteral("Remarks:"), Text9);
+    captionedRow(entry, row, "LabelTrID", QStringLiteral("Tr. ID:"), Text1);
+    captionedRow(entry, row, "LabelDate", QStringLiteral("Date:"), DateSet);
+    captionedRow(entry, row, "LabelRenter", QStringLiteral("Renter:"), Combo2);
+    captionedRow(entry, row, "LabelRoom", QStringLiteral("Room/Shop:"), Combo1);
+    captionedRow(entry, row, "LabelMonth", QStringLiteral("Billing Month"), Text2);
+    captionedRow(entry, row, "LabelPrev", QStringLiteral("Previous Reading:"), Text3);
+    captionedRow(entry, row, "LabelNew", QStringLiteral("New Reading:"), Text4);
+    captionedRow(entry, row, "LabelUnits", QStringLiteral("Net Units:"), Text5);
+    captionedRow(entry, row, "LabelPrice", QStringLiteral("Unit Price:"), Text6);
+    captionedRow(entry, row, "LabelTotal", QStringLiteral("Total Amount:"), Text7);
+    captionedRow(entry, row, "LabelRemarks", QStringLiteral("Remarks:"), Text9);
     entry->setColumnStretch(1, 1);
 
     auto* buttons = new QVBoxLayout;

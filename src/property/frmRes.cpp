@@ -110,21 +110,15 @@ void frmRes::buildDetails()
 
     auto* fields = new QGridLayout;
     int row = 0;
-    const auto addRow = [&](const char* name, const QString& caption, QWidget* field) {
-        QLabel* label = makeCaption(name, caption, Frame1);
-        labelFor(label, field);
-        fields->addWidget(label, row, 0, field == text6 ? Qt::AlignTop | Qt::AlignRight : Qt::AlignRight);
-        fields->addWidget(field, row++, 1);
-    };
-    addRow("LblRID", QStringLiteral("R. ID:"), Text1);
-    addRow("LblName", QStringLiteral("Name:"), Text2);
-    addRow("LblAddress", QStringLiteral("Address:"), Text3);
-    addRow("LblContact", QStringLiteral("Contact #1:"), Text4);
-    addRow("LblContact2", QStringLiteral("Contact #2:"), Text10);
-    addRow("LblContact3", QStringLiteral("Contact #3:"), Text11);
-    addRow("LblRef", QStringLiteral("Ref #:"), Text5);
-    addRow("LblRemarks", QStringLiteral("Remarks:"), text6);
-    addRow("LblFromDate", QStringLiteral("From Date:"), Date1);
+    captionedRow(fields, row, "LblRID", QStringLiteral("R. ID:"), Text1, Qt::AlignRight);
+    captionedRow(fields, row, "LblName", QStringLiteral("Name:"), Text2, Qt::AlignRight);
+    captionedRow(fields, row, "LblAddress", QStringLiteral("Address:"), Text3, Qt::AlignRight);
+    captionedRow(fields, row, "LblContact", QStringLiteral("Contact #1:"), Text4, Qt::AlignRight);
+    captionedRow(fields, row, "LblContact2", QStringLiteral("Contact #2:"), Text10, Qt::AlignRight);
+    captionedRow(fields, row, "LblContact3", QStringLiteral("Contact #3:"), Text11, Qt::AlignRight);
+    captionedRow(fields, row, "LblRef", QStringLiteral("Ref #:"), Text5, Qt::AlignRight);
+    captionedRow(fields, row, "LblRemarks", QStringLiteral("Remarks:"), text6, Qt::AlignTop | Qt::AlignRight);
+    captionedRow(fields, row, "LblFromDate", QStringLiteral("From Date:"), Date1, Qt::AlignRight);
     Text1->setMaximumWidth(90);
 
     auto* picture = new QVBoxLayout;
@@ -175,16 +169,10 @@ void frmRes::buildAllotment()
 
     auto* fields = new QGridLayout;
     int row = 0;
-    const auto addRow = [&](const char* name, const QString& caption, QWidget* field) {
-        QLabel* label = makeCaption(name, caption, Frame2);
-        labelFor(label, field);
-        fields->addWidget(label, row, 0, Qt::AlignRight);
-        fields->addWidget(field, row++, 1);
-    };
-    addRow("LblSearch", QStringLiteral("Search:"), Text9);
-    addRow("LblRoom", QStringLiteral("Room/Shop:"), Combo1);
-    addRow("LblRent", QStringLiteral("Monthly Rent:"), Text8);
-    addRow("LblAllotDate", QStringLiteral("From Date:"), Date2);
+    captionedRow(fields, row, "LblSearch", QStringLiteral("Search:"), Text9, Qt::AlignRight);
+    captionedRow(fields, row, "LblRoom", QStringLiteral("Room/Shop:"), Combo1, Qt::AlignRight);
+    captionedRow(fields, row, "LblRent", QStringLiteral("Monthly Rent:"), Text8, Qt::AlignRight);
+    captionedRow(fields, row, "LblAllotDate", QStringLiteral("From Date:"), Date2, Qt::AlignRight);
     auto* actions = new QVBoxLayout;
     actions->addWidget(cmdRef);
     actions->addWidget(CmdAdd);

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,17 @@ QLabel* captionedRow(QFormLayout* form, const char* name, const QString& caption
     QLabel* label = makeCaption(name, caption);
     labelFor(label, field);
     form->addRow(label, field);
+    return label;
+}
+
+QLabel* captionedRow(QGridLayout* grid, int& row, const char* name, const QString& caption, QWidget* field,
+                     Qt::Alignment captionAlign, int span)
+{
+    QLabel* label = makeCaption(name, caption);
+    labelFor(label, field);
+    grid->addWidget(label, row, 0, captionAlign);
+    grid->addWidget(field, row, 1, 1, span);
+    ++row;
     return label;
 }
 

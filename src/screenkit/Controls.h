@@ -4,6 +4,7 @@
 #include <QStyle>
 
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -55,6 +56,10 @@ void labelFor(QLabel* caption, QWidget* field);
 // A caption and its box as one row of a form: the caption made, tied to
 // the box (labelFor) and added with it.
 QLabel* captionedRow(QFormLayout* form, const char* name, const QString& caption, QWidget* field);
+// The same in a grid: the caption in column 0 and the box in column 1 (over
+// `span` columns) of row `row`, which then moves on to the next row.
+QLabel* captionedRow(QGridLayout* grid, int& row, const char* name, const QString& caption, QWidget* field,
+                     Qt::Alignment captionAlign = {}, int span = 1);
 
 // The name a screen reader announces for a caption text ("Monthly Rent:" ->
 // "Monthly Rent").
