@@ -50,6 +50,13 @@ public:
     // with the connection closed, then reopens. On any failure the database
     // file stays as it was and the connection is open again. Throws DbError.
     void compact(const QString& workFile);
+    // Puts a database file made beside this one in its place: checks the
+    // prepared file's integrity, then renames it onto the database with the
+    // connection closed and reopens. On any failure the database file stays
+    // as it was and the connection is open again. Throws DbError.
+    void replaceWith(const QString& preparedFile);
+    // The same for a database file that is not open (or does not exist yet).
+    static void placeFile(const QString& preparedFile, const QString& target);
 
 private:
     class BusyWait;

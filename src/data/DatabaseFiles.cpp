@@ -150,3 +150,37 @@ void Database::compact(const QString& workFile)
     if (!why.isEmpty())
         throw DbError(why, QStringLiteral("VACUUM"));
 }
+
+void Database::placeFile(const QString& preparedFile, const QString& target)
+{
+    QString why = checkFile(preparedFile);
+    if (why.isEmpty() && !syncPath(preparedFile))
+        why = QStringLiteral("Cannot write '%1' to the disk.").arg(QDir::toNativeSeparators(preparedFile));
+    if (why.isEmpty() && !renameOver(preparedFile, target)) {
+        const int err = errno;
+        why = QStringLiteral("Cannot replace '%1': %2").arg(QDir::toNativeSeparators(target), qt_error_string(err));
+    }
+    if (!why.isEmpty())
+        throw DbError(why, QStringLiteral("replace"));
+    syncPath(QFileInfo(target).absolutePath());
+}
+
+void Database::replaceWith(const QString& preparedFile)
+{
+    requireOpen(QStringLiteral("replace"));
+    const QString database = path_;
+    const QString why = checkFile(preparedFile);
+    if (!why.isEmpty())
+        throw DbError(why, QStringLiteral("replace"));
+    close();
+    QString failure;
+    try {
+        placeFile(preparedFile, database);
+    } catch (const DbError& e) {
+        failure = e.description();
+    }
+    if (!open(database))
+        failure = failure.isEmpty() ? lastError_ : failure + QStringLiteral("; ") + lastError_;
+    if (!failure.isEmpty())
+        throw DbError(failure, QStringLiteral("replace"));
+}

@@ -1,6 +1,7 @@
 #include "maintenance/frmDataSetting.h"
 
 #include "data/AccessRoutines.h"
+#include "data/BackupName.h"
 #include "data/DbError.h"
 #include "data/Recordset.h"
 #include "input/WanButtonPNG.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -109,12 +109,7 @@ QString frmDataSetting::storedFolder() const
 
 QString frmDataSetting::BackupName(const QDate& day)
 {
-    // The month's short name in the user's language, the numbers in plain
-    // digits whatever the language writes them with.
-    return QStringLiteral("%1-%2-%3.accdb")
-        .arg(day.day(), 2, 10, QLatin1Char('0'))
-        .arg(QLocale().monthName(day.month(), QLocale::ShortFormat))
-        .arg(day.year(), 4, 10, QLatin1Char('0'));
+    return DatedBackupName(day);
 }
 
 void frmDataSetting::changeLocation()
