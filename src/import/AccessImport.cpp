@@ -343,11 +343,10 @@ QString ImportWorkFile(const QString& databasePath)
     return info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".import"));
 }
 
-ImportSummary ImportIntoProgramDatabase(AppContext& app, const QString& accessFile, bool replace,
+ImportSummary ImportIntoProgramDatabase(AppContext& app, AccessImport& import, bool replace,
                                         const ImportProgress& progress)
 {
     const QString database = app.databasePath();
-    AccessImport import(accessFile);
     const QString held = app.db.isOpen() ? HeldBooks(app.db) : QString();
     if (!held.isEmpty() && !replace)
         throw BooksHeld(database, held);
@@ -370,6 +369,31 @@ ImportSummary ImportIntoProgramDatabase(AppContext& app, const QString& accessFi
         QFile::remove(work);
         throw;
     }
+    return summary;
+}
+
+ImportSummary ImportInPlace(const QString& databasePath, QString& kept, const ImportProgress& progress)
+{
+    const QString work = ImportWorkFile(databasePath);
+    ImportSummary summary;
+    {
+        AccessImport import(databasePath);
+        summary = import.write(work, progress);
+    }
+    const QFileInfo info(databasePath);
+    kept = freeName(info.dir().filePath(info.completeBaseName() + QStringLiteral(" (Access).") + info.suffix()));
+    if (!QFile::rename(databasePath, kept)) {
+        QFile::remove(work);
+        throw DbError(QStringLiteral("%1 cannot be renamed to %2.").arg(native(databasePath), native(kept)));
+    }
+    try {
+        Database::placeFile(work, databasePath);
+    } catch (...) {
+        QFile::remove(work);
+        QFile::rename(kept, databasePath);
+        throw;
+    }
+    summary.source = kept;
     return summary;
 }
 
@@ -396,7 +420,8 @@ int RunImportCommand(AppContext& app, const QStringList& arguments, QTextStream&
             if (!problem.isEmpty())
                 throw DbError(UnusableDatabaseMessage(database, problem));
         }
-        const ImportSummary summary = ImportIntoProgramDatabase(app, file, replace);
+        AccessImport import(file);
+        const ImportSummary summary = ImportIntoProgramDatabase(app, import, replace);
         for (const QString& line : summary.lines())
             out << line << '\n';
         return 0;

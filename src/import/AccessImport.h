@@ -71,8 +71,13 @@ QString ImportWorkFile(const QString& databasePath);
 // makes a dated backup of the books it replaces and puts the new file in
 // their place. The caller holds the database's lock. Throws DbError;
 // on failure the database is exactly as it was.
-ImportSummary ImportIntoProgramDatabase(AppContext& app, const QString& accessFile, bool replace,
+ImportSummary ImportIntoProgramDatabase(AppContext& app, AccessImport& import, bool replace,
                                         const ImportProgress& progress = {});
+
+// For the database file itself found to be of the Access format: imports it
+// into a new database at its place and keeps it beside under a free name
+// ("VezirAziv (Access).accdb"), returned in `kept`. Nothing changes on failure.
+ImportSummary ImportInPlace(const QString& databasePath, QString& kept, const ImportProgress& progress = {});
 
 // Thrown when the books already hold rows and no replacing was asked.
 class BooksHeld : public DbError {

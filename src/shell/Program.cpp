@@ -2,6 +2,8 @@
 
 #include "data/AppContext.h"
 #include "data/DatabaseCheck.h"
+#include "import/AccessFile.h"
+#include "shell/ImportAccess.h"
 #include "shell/frmMD.h"
 #include "shell/frmStart.h"
 
@@ -33,6 +35,9 @@ bool Program::openDatabase()
         app_.msg(lock_.problem(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;
     }
+    // Books of the Access format copied into place come across into a new database.
+    if (!app_.db.isOpen() && AccessFile::looksLikeAccess(path) && !OfferImportInPlace(app_))
+        return false;
     if (!app_.db.isOpen() && !app_.db.open(path)) {
         const QString why = app_.db.lastError();
         app_.msg(why.contains(QFileInfo(path).fileName()) ? why : UnusableDatabaseMessage(path, why),

@@ -4,6 +4,7 @@
 
 #include "data/AppContext.h"
 #include "shell/BuildSettings.h"
+#include "shell/ImportAccess.h"
 #include "input/DateConerter.h"
 #include "data/DbError.h"
 #include "shell/PasswordStore.h"
@@ -125,6 +126,8 @@ void frmMD::buildMenus()
                          opener(QStringLiteral("DataChng")));
     mnuBackup = item(mnuDatabase, "mnuBackup", QStringLiteral("Data Backup"), QStringLiteral("frmDataSetting"),
                      opener(QStringLiteral("frmDataSetting")));
+    mnuImportAccess = item(mnuDatabase, "mnuImportAccess", QStringLiteral("Import Access Database…"), {},
+                           [this] { importAccessDatabase(); });
 
     mnuWebsite = item(mnuLumet, "mnuWebsite", QStringLiteral("Website ") + MakerWebsite(), {}, [this] {
         if (openWebAddress)
@@ -219,6 +222,14 @@ void frmMD::mnudataUpd_Click()
     } catch (const DbError&) {
         // An older or newer file that refuses the change keeps working as it is.
     }
+}
+
+// The screens show the books being replaced: they close first, and the
+// dashboard opens on the new books.
+void frmMD::importAccessDatabase()
+{
+    if (ImportAccessDatabase(app_, this, [this] { screens_->closeAll(); }))
+        openScreen(QStringLiteral("frmMain"));
 }
 
 void frmMD::loginDone()

@@ -31,6 +31,7 @@ public:
     void DisableMenus();
     // "Database Update": the schema update statement, failures ignored.
     void mnudataUpd_Click();
+    void importAccessDatabase();
     // After a correct password: login closed, menus on, schema updated, dashboard shown.
     void loginDone();
 
@@ -92,6 +93,7 @@ private:
     QAction* mnudataUpd;       // "Database Update"
     QAction* mnuManageData;    // "Manage Data"
     QAction* mnuBackup;        // "Data Backup"
+    QAction* mnuImportAccess;  // "Import Access Database…"
     QAction* mnuWebsite;       // "Website " and the maker's address
     QAction* mnuAbout;         // "About Us"
     QToolBar* TB1;             // toolbar; its buttons' object names are their keys
