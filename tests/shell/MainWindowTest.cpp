@@ -59,7 +59,8 @@ TEST_F(ShellTest, MenusAndToolbarCarryTheirCaptionsInOrder)
                            "-", "Exit"}));
     EXPECT_EQ(captions(menu("mnuManagement")), QStringList({"Generate Month", "Rent Recovery", "Billing and  Recovery"}));
     EXPECT_EQ(captions(menu("mnuReports")), QStringList({"Rent /Billing Reports", "Rental Reports"}));
-    EXPECT_EQ(captions(menu("mnuDatabase")), QStringList({"Data Deletion", "Database Update", "Manage Data", "Data Backup", "Import Access Database…"}));
+    EXPECT_EQ(captions(menu("mnuDatabase")), QStringList({"Data Deletion", "Database Update", "Manage Data",
+                                                          "Data Backup", "Import Access Database…"}));
     EXPECT_EQ(captions(menu("mnuLumet")), QStringList({"Website " + MakerWebsite(), "About Us"}));
 
     QStringList keys, tools;
