@@ -145,24 +145,46 @@ TEST_F(AccessImportTest, EveryRowComesAcrossAsTheFileHoldsIt)
     }
 }
 
-// A table the program does not know is left out; a column it does not know
-// too, and both are named. A missing table is refused before anything is written.
-TEST_F(AccessImportTest, ExtraColumnLeftOutMissingTableRefused)
+// A column the program does not know is left out and named. A missing table
+// or column is refused before anything is written.
+TEST_F(AccessImportTest, ExtraColumnLeftOutMissingTableOrColumnRefused)
 {
     CommandRun run = command(t.app(), {QStringLiteral("--import-access"), fixture(QStringLiteral("office-extra-column.accdb"))});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Left out (columns the program does not know): MonthRec.Note.")));
     EXPECT_EQ(t.scalar("select count(*) from MonthRec").toInt(), 436);
 
+    // A column of the program renamed in the file's table definition.
+    QFile whole(fixture(QStringLiteral("office-2010.accdb")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QByteArray bytes = whole.readAll();
+    const QByteArray name(reinterpret_cast<const char*>(u"KWPrice"), 14);
+    ASSERT_EQ(bytes.count(name), 1);
+    bytes.replace(name, QByteArray(reinterpret_cast<const char*>(u"KWPrize"), 14));
+    QFile renamed(t.folder() + QStringLiteral("/renamed-column.accdb"));
+    ASSERT_TRUE(renamed.open(QIODevice::WriteOnly));
+    renamed.write(bytes);
+    renamed.close();
+
     TestApp other;
     const QByteArray before = fileHash(other.app().databasePath());
-    run = command(other.app(), {QStringLiteral("--import-access"), fixture(QStringLiteral("office-missing-persons.accdb"))});
-    EXPECT_NE(run.code, 0);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains(QStringLiteral("office-missing-persons.accdb cannot be imported: it lacks the table Persons.")))
-        << run.err.toStdString();
-    EXPECT_EQ(fileHash(other.app().databasePath()), before);
-    EXPECT_FALSE(QFileInfo::exists(ImportWorkFile(other.app().databasePath())));
+    const struct {
+        QString file;
+        QString says;
+    } refused[] = {
+        {fixture(QStringLiteral("office-missing-persons.accdb")),
+         QStringLiteral("office-missing-persons.accdb cannot be imported: it lacks the table Persons.")},
+        {renamed.fileName(),
+         QStringLiteral("renamed-column.accdb cannot be imported: it lacks the column KWPrice of the table MonthRec.")},
+    };
+    for (const auto& c : refused) {
+        run = command(other.app(), {QStringLiteral("--import-access"), c.file});
+        EXPECT_NE(run.code, 0);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_EQ(fileHash(other.app().databasePath()), before);
+        EXPECT_FALSE(QFileInfo::exists(ImportWorkFile(other.app().databasePath())));
+    }
 }
 
 // Files that are not of the format, or damaged, are refused by name and leave the books alone.
