@@ -30,7 +30,7 @@ trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
 
 echo "== lintian"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 echo "== install $deb"
 installed=yes

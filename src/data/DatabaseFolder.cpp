@@ -44,7 +44,8 @@ QString DeliveredDatabaseFor(const QString& programFolder)
 QString MakeFirstDatabase(const QString& programFolder, const QString& folder)
 {
     const QString target = DatabaseFileIn(folder);
-    if (QFileInfo(folder) == QFileInfo(PortableFolderOf(programFolder)) || QFileInfo::exists(target))
+    const QFileInfo portable(PortableFolderOf(programFolder));
+    if ((portable.isDir() && portable == QFileInfo(folder)) || QFileInfo::exists(target))
         return {};
     const QString delivered = DeliveredDatabaseFor(programFolder);
     const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
