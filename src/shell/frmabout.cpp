@@ -36,8 +36,8 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     Database->setToolTip(file);
     setPointFont(Database, 8);
     // A long path loses its middle, never its ends; the tip shows it whole.
-    Database->setText(QFontMetrics(Database->font())
-                          .elidedText(QStringLiteral("Database : ") + file, Qt::ElideMiddle, 380));
+    Database->setText(QStringLiteral("Database :\n")
+                      + QFontMetrics(Database->font()).elidedText(file, Qt::ElideMiddle, 380));
     Command1 = makeButton("Command1", QStringLiteral("OK"));
     column->addWidget(Image1);
     column->addWidget(Label1);
@@ -50,5 +50,5 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     setFocusProxy(Command1);
-    fixedWindow(400, 280);
+    fixedWindow(400, 290);
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -37,7 +38,9 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     // The program ends through the main window or "Close", not when the splash goes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop entry and the menu's icon, when the package installed them.
     QGuiApplication::setDesktopFileName(QStringLiteral("tenora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tenora")));
     PasswordStore passwords(PasswordStore::DefaultFile(), FirstRunPassword());
     AppContext app(QCoreApplication::applicationDirPath(),
                    checkOnly ? MakeConsoleMessages() : MakeDesktopMessageBoxes(), MakeDesktopFileDialogs(),

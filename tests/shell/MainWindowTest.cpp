@@ -278,7 +278,7 @@ TEST_F(ShellTest, WebsiteOpensTheMakersAddressAndAboutShowsOnce)
     EXPECT_EQ(find<QLabel>(about, "Label1")->text(), "Tenora System");
     // Which books are open: the user's own or a portable folder's.
     const QString file = QDir::toNativeSeparators(app().databasePath());
-    EXPECT_EQ(find<QLabel>(about, "Database")->text(), "Database : " + file);
+    EXPECT_EQ(find<QLabel>(about, "Database")->text(), "Database :\n" + file);
     EXPECT_EQ(find<QLabel>(about, "Database")->toolTip(), file);
     EXPECT_EQ(md.findChildren<QWidget*>("frmabout").size(), 1);
 }
