@@ -11,9 +11,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2
 )
-if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick poppler-utils)
-fi
+case "${1:-}" in
+  --test) packages+=(xvfb xdotool imagemagick poppler-utils dpkg-dev file lintian) ;;
+  --package) packages+=(dpkg-dev file) ;;
+  --package-test) packages+=(dpkg-dev file lintian) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,11 @@
 // Draws the program's pictures (backgrounds, banner, default monogram,
 // toolbar images) into a folder. Run by hand; the PNG files are kept under
-// resources/pictures and compiled in through resources/pictures.qrc.
+// resources/pictures and compiled in through resources/pictures.qrc. The
+// program's icon for the desktop menu (PNG 64 and 256, SVG) goes to icon/,
+// which the package installs.
 //   tenora-drawpictures <folder>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -10,6 +13,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -263,6 +267,62 @@ QImage tool(const QString& keyName)
     return img;
 }
 
+// The program's icon on a 256 by 256 grid: a lit tower on a navy tile. Plain
+// rectangles, so the same list draws the PNGs and writes the SVG.
+struct IconPart {
+    QRectF box;
+    QColor fill;
+    qreal radius;
+};
+
+std::vector<IconPart> iconParts()
+{
+    std::vector<IconPart> parts = {
+        {{16, 16, 224, 224}, navy, 40},
+        {{40, 206, 176, 10}, gold, 5},
+        {{100, 40, 56, 24}, blue, 4},
+        {{72, 58, 112, 152}, blue, 6},
+    };
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (!(row == 4 && col == 1))
+                parts.push_back({{88.0 + col * 30, 74.0 + row * 26, 20, 16}, row % 2 == col % 2 ? gold : sky, 2});
+    parts.push_back({{116, 176, 24, 34}, sky, 3});
+    return parts;
+}
+
+QImage icon(int size)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    p.setPen(Qt::NoPen);
+    for (const IconPart& part : iconParts()) {
+        p.setBrush(part.fill);
+        p.drawRoundedRect(part.box, part.radius, part.radius);
+    }
+    return img;
+}
+
+void saveIconSvg(const QString& folder, const QString& name)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                                 "viewBox=\"0 0 256 256\">\n");
+    for (const IconPart& part : iconParts())
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\"/>\n")
+                   .arg(part.box.x())
+                   .arg(part.box.y())
+                   .arg(part.box.width())
+                   .arg(part.box.height())
+                   .arg(part.radius)
+                   .arg(part.fill.name());
+    svg += QStringLiteral("</svg>\n");
+    QFile out(QDir(folder).filePath(name));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(svg.toUtf8()) < 0)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -275,6 +335,7 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder + "/toolbar");
+    QDir().mkpath(folder + "/icon");
     save(splash(), folder, "splash.png");
     save(loginFrame(), folder, "login.png");
     save(strip(), folder, "strip.png");
@@ -287,5 +348,8 @@ int main(int argc, char** argv)
     save(arrow(false), folder, "right.png");
     for (const char* k : {"B1", "B2", "B4", "B5", "B6", "B7", "B9", "B12", "B14", "B18"})
         save(tool(k), folder + "/toolbar", QString(k) + ".png");
+    for (int size : {64, 256})
+        save(icon(size), folder + "/icon", QStringLiteral("tenora-%1.png").arg(size));
+    saveIconSvg(folder + "/icon", QStringLiteral("tenora.svg"));
     return 0;
 }

@@ -55,8 +55,10 @@ class PasswordStore;
 class AppContext {
 public:
     // The password store stays the caller's; null where nothing logs in.
+    // The database folder is the one DatabaseFolderFor chooses for the
+    // program folder, unless the caller names one.
     AppContext(QString programFolder, std::unique_ptr<MessageBoxes> messages, std::unique_ptr<FileDialogs> dialogs,
-               std::unique_ptr<Clock> clock, PasswordStore* passwords);
+               std::unique_ptr<Clock> clock, PasswordStore* passwords, const QString& databaseFolder = {});
     ~AppContext();
 
     Database db;
@@ -69,7 +71,7 @@ public:
     int dayOffset = 0;                     // days added to today for the working date
     const std::array<int, 13> monthDays;   // largest day of each month, 1..12
 
-    QString databaseFolder() const;        // <program folder>/Database
+    QString databaseFolder() const { return databaseFolder_; }   // data/DatabaseFolder.h
     QString databasePath() const;          // .../Database/VezirAziv.accdb
     QDate workingDate() const { return clock->today().addDays(dayOffset); }
 
@@ -79,8 +81,15 @@ public:
     // Runs a handler's work; a failure is shown as a message with its
     // description instead of ending the program. Returns false on failure.
     bool guarded(const std::function<void()>& work, const QString& title = QStringLiteral("Error"));
+
+private:
+    const QString databaseFolder_;
 };
 
 // The computer's clock; the desktop message boxes and file dialogs are the
 // shell's (shell/DesktopServices.h).
 std::unique_ptr<Clock> MakeSystemClock();
+// For runs without a desktop: messages go to the standard error with their
+// title, each answered with its default button; every file dialog is cancelled.
+std::unique_ptr<MessageBoxes> MakeConsoleMessages();
+std::unique_ptr<FileDialogs> MakeNoDialogs();

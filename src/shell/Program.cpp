@@ -4,6 +4,7 @@
 #include "data/DatabaseCheck.h"
 #include "import/AccessFile.h"
 #include "shell/ImportAccess.h"
+#include "data/DatabaseFolder.h"
 #include "shell/frmMD.h"
 #include "shell/frmStart.h"
 
@@ -26,11 +27,24 @@ bool Program::start()
     return true;
 }
 
+bool Program::check()
+{
+    const bool fit = openDatabase();
+    app_.db.close();
+    lock_.release();
+    return fit;
+}
+
 // Before anything reads it: one program per database, and a database that
 // has what the program needs.
 bool Program::openDatabase()
 {
     const QString path = app_.databasePath();
+    const QString notMade = MakeFirstDatabase(app_.programFolder, app_.databaseFolder());
+    if (!notMade.isEmpty()) {
+        app_.msg(notMade, QStringLiteral("Error"), MsgIcon::Critical);
+        return false;
+    }
     if (!lock_.acquire(path)) {
         app_.msg(lock_.problem(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;

@@ -22,6 +22,10 @@ public:
     // database or it cannot be used (missing, damaged, lacking tables or
     // views, read-only); the message was shown.
     bool start();
+    // The start without the windows: opens the database as start() does
+    // (making the user's first one), checks it and lets it go again. False
+    // as start() is; for checking an installation.
+    bool check();
 
     frmStart* splash() const { return splash_.get(); }
     frmMD* mainWindow() const { return main_.get(); }

@@ -5,6 +5,8 @@
 #include "screenkit/HouseLook.h"
 #include "shell/BuildSettings.h"
 
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -27,10 +29,20 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     setPointFont(Label1, 16, true);
     Label2 = makeCaption("Label2", QStringLiteral("Version : ") + VersionText(), nullptr, false);
     Label2->setAlignment(Qt::AlignCenter);
+    // Which books are open: the user's own, or those of a portable folder.
+    const QString file = QDir::toNativeSeparators(app_.databasePath());
+    Database = makeCaption("Database", QString(), nullptr, false);
+    Database->setAlignment(Qt::AlignCenter);
+    Database->setToolTip(file);
+    setPointFont(Database, 8);
+    // A long path loses its middle, never its ends; the tip shows it whole.
+    Database->setText(QStringLiteral("Database :\n")
+                      + QFontMetrics(Database->font()).elidedText(file, Qt::ElideMiddle, 380));
     Command1 = makeButton("Command1", QStringLiteral("OK"));
     column->addWidget(Image1);
     column->addWidget(Label1);
     column->addWidget(Label2);
+    column->addWidget(Database);
     column->addWidget(Command1, 0, Qt::AlignHCenter);
 
     onClick(Command1, [this] { close(); });
@@ -38,5 +50,5 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     setFocusProxy(Command1);
-    fixedWindow(400, 240);
+    fixedWindow(400, 290);
 }

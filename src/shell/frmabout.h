@@ -15,5 +15,6 @@ private:
     QLabel* Image1;          // picture across the top
     QLabel* Label1;          // "Tenora System"
     QLabel* Label2;          // version line
+    QLabel* Database;        // the database file that is open
     WanButtonPNG* Command1;  // "OK": closes the box
 };

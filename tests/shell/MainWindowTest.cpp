@@ -6,6 +6,7 @@
 #include "input/WanButtonPNG.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -276,6 +277,10 @@ TEST_F(ShellTest, WebsiteOpensTheMakersAddressAndAboutShowsOnce)
     EXPECT_TRUE(about->isWindow());
     EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(find<QLabel>(about, "Label1")->text(), "Tenora System");
+    // Which books are open: the user's own or a portable folder's.
+    const QString file = QDir::toNativeSeparators(app().databasePath());
+    EXPECT_EQ(find<QLabel>(about, "Database")->text(), "Database :\n" + file);
+    EXPECT_EQ(find<QLabel>(about, "Database")->toolTip(), file);
     EXPECT_EQ(md.findChildren<QWidget*>("frmabout").size(), 1);
 }
 

@@ -60,22 +60,6 @@ Caption CaptionOf(const QString& text)
     return caption;
 }
 
-class ConsoleMessages : public MessageBoxes {
-public:
-    MsgAnswer show(const Message& m) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
-        return m.defaultButton;
-    }
-};
-
-class NoDialogs : public FileDialogs {
-public:
-    QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,10 +83,8 @@ int main(int argc, char** argv)
 
     // The monogram is looked for in the folder that holds the database.
     const QFileInfo dbFile(pos[0]);
-    QDir programFolder = dbFile.absoluteDir();
-    programFolder.cdUp();
-    AppContext app(programFolder.absolutePath(), std::make_unique<ConsoleMessages>(), std::make_unique<NoDialogs>(),
-                   MakeSystemClock(), nullptr);
+    AppContext app(QCoreApplication::applicationDirPath(), MakeConsoleMessages(), MakeNoDialogs(), MakeSystemClock(),
+                   nullptr, dbFile.absolutePath());
     if (!app.db.open(dbFile.absoluteFilePath())) {
         std::fprintf(stderr, "%s\n", qPrintable(app.db.lastError()));
         return 1;
