@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <cmath>
 
+#include <sqlite3.h>
+
 namespace {
 
 constexpr int kFillGridColWidthTwips = 1500;
@@ -154,34 +156,139 @@ QString ListEntryName(const QString& entry)
     return text.mid(i).trimmed();
 }
 
-void FillGrid(Database& db, const QString& sql, FlexGrid& grid)
+namespace {
+
+bool isYesNoDeclared(const char* declared)
 {
-    ResultSet rs;
-    try {
-        rs = db.select(sql);
-    } catch (const DbError&) {
-        grid.setContent(2, 2, {}, -1);
-        throw;
+    return declared && (qstricmp(declared, "boolean") == 0 || qstricmp(declared, "bool") == 0);
+}
+
+// A value straight from the statement, as DisplayText shows the same value
+// read through the driver; null as "0" (yes/no: "False").
+QString gridCell(sqlite3_stmt* s, int col, bool yesNo)
+{
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_NULL:
+        return yesNo ? QStringLiteral("False") : QStringLiteral("0");
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(s, col);
+        return yesNo ? DisplayText(v, true) : QString::number(v);
     }
-    const int cols = rs.columnCount() + 1;
-    const int rows = rs.rowCount() + 1;
-    std::vector<QString> cells(size_t(rows) * cols);
-    cells[0] = QStringLiteral("S.NO");
-    for (int c = 1; c < cols; ++c)
-        cells[c] = rs.columns()[c - 1];
-    for (int r = 1; r < rows; ++r) {
-        const size_t base = size_t(r) * cols;
-        cells[base] = QString::number(r);
-        for (int c = 1; c < cols; ++c) {
-            const QVariant v = rs.value(r - 1, c - 1);
-            const bool yesNo = rs.isBoolColumn(c - 1);
-            cells[base + c] = (v.isNull() && !yesNo) ? QStringLiteral("0") : DisplayText(v, yesNo);
-        }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, col);
+        return yesNo ? DisplayText(d, true) : DisplayNumber(d);
     }
+    case SQLITE_BLOB:
+        return yesNo ? DisplayText(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, col)),
+                                              sqlite3_column_bytes(s, col)),
+                                   true)
+                     : QString();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        const QString v = QString::fromUtf8(text, sqlite3_column_bytes(s, col));
+        return yesNo ? DisplayText(v, true) : v;
+    }
+    }
+}
+
+// The grid's cells of a statement, row after row: "S.NO" and the column
+// names first when `headings`, then each row with its serial number from
+// `firstSerial`. Returns the number of rows read.
+int readGridRows(Database& db, const QString& sql, bool headings, int firstSerial, int& cols,
+                 std::vector<QString>& cells)
+{
+    std::vector<char> yesNo;
+    int rows = 0;
+    db.eachRow(
+        sql,
+        [&](sqlite3_stmt* s) {
+            const int n = sqlite3_column_count(s);
+            cols = n + 1;
+            yesNo.resize(size_t(n));
+            for (int c = 0; c < n; ++c)
+                yesNo[c] = isYesNoDeclared(sqlite3_column_decltype(s, c));
+            if (!headings)
+                return;
+            cells.emplace_back(QStringLiteral("S.NO"));
+            for (int c = 0; c < n; ++c)
+                cells.emplace_back(QString::fromUtf8(sqlite3_column_name(s, c)));
+        },
+        [&](sqlite3_stmt* s) {
+            cells.emplace_back(QString::number(firstSerial + rows));
+            for (int c = 1; c < cols; ++c)
+                cells.emplace_back(gridCell(s, c - 1, yesNo[c - 1]));
+            ++rows;
+        });
+    return rows;
+}
+
+QString pageOf(const QString& sql, int rows, int offset)
+{
+    return sql + QStringLiteral(" limit ") + QString::number(rows) + QStringLiteral(" offset ") +
+           QString::number(offset);
+}
+
+void layOut(FlexGrid& grid, int rows, int cols, std::vector<QString>&& cells)
+{
     grid.setContent(rows, cols, std::move(cells), 0);
     grid.setCellBold(0, 0, false);
     for (int c = 1; c < cols; ++c)
         grid.setColWidth(c, kFillGridColWidthTwips);
+}
+
+}  // namespace
+
+void FillGrid(Database& db, const QString& sql, FlexGrid& grid)
+{
+    std::vector<QString> cells;
+    int cols = 1;
+    int rows = 0;
+    try {
+        rows = readGridRows(db, sql, true, 1, cols, cells);
+    } catch (const DbError&) {
+        grid.setContent(2, 2, {}, -1);
+        throw;
+    }
+    layOut(grid, rows + 1, cols, std::move(cells));
+}
+
+void FillGridPaged(Database& db, const QString& sql, FlexGrid& grid, int pageRows)
+{
+    std::vector<QString> cells;
+    int cols = 1;
+    int rows = 0;
+    try {
+        rows = readGridRows(db, pageOf(sql, pageRows + 1, 0), true, 1, cols, cells);
+    } catch (const DbError&) {
+        grid.setContent(2, 2, {}, -1);
+        throw;
+    }
+    const bool more = rows > pageRows;
+    if (more)
+        cells.resize(cells.size() - size_t(cols));
+    layOut(grid, std::min(rows, pageRows) + 1, cols, std::move(cells));
+    if (!more)
+        return;
+    // The next page when the user scrolls to the end of this one. A failure
+    // (the database gone meanwhile) leaves the rows shown and stops paging.
+    grid.setMoreRows([&db, &grid, sql, pageRows, cols] {
+        const int shown = grid.rows() - 1;
+        std::vector<QString> next;
+        int nextCols = cols;
+        int got = 0;
+        try {
+            got = readGridRows(db, pageOf(sql, pageRows + 1, shown), false, shown + 1, nextCols, next);
+        } catch (const DbError&) {
+            return false;
+        }
+        if (nextCols != cols)
+            return false;
+        const bool again = got > pageRows;
+        if (again)
+            next.resize(next.size() - size_t(cols));
+        grid.appendRows(std::move(next));
+        return again;
+    });
 }
 
 ValueArray ReadRowToArray(Database& db, const QString& sql, int columns)

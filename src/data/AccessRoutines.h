@@ -55,6 +55,10 @@ QString ListEntryName(const QString& entry);
 // "S.NO" over the serial numbers of column 0), columns 1500 twips wide,
 // one row per result row, null shown as 0, yes/no as True/False.
 void FillGrid(Database& db, const QString& sql, FlexGrid& grid);
+// The same for a statement of very many rows (no "limit" of its own): the
+// first `pageRows` rows now, the next page each time the grid is scrolled to
+// its last row. The grid must not outlive the connection.
+void FillGridPaged(Database& db, const QString& sql, FlexGrid& grid, int pageRows);
 
 // The first `columns` values (at most 10) of the first row; every other slot,
 // and every null value, holds one blank.
