@@ -6,6 +6,7 @@
 #include "data/ValueFormat.h"
 
 #include <QComboBox>
+#include <QAbstractListModel>
 #include <QListWidget>
 #include <cmath>
 
@@ -117,6 +118,84 @@ void FillList(Database& db, const QString& sql, QComboBox* list, bool twoColumns
         return;
     list->addItems(items);
     list->setCurrentIndex(0);
+}
+
+namespace {
+
+// The entries of a paged list: read a page at a time as the list is scrolled.
+class PagedList : public QAbstractListModel {
+public:
+    PagedList(Database& db, QObject* parent) : QAbstractListModel(parent), db_(db) {}
+
+    void start(const QString& sql, bool twoColumns, int pageRows)
+    {
+        bool more = false;
+        QStringList first = page(sql, twoColumns, pageRows, 0, more);   // throws before anything changes
+        beginResetModel();
+        sql_ = sql;
+        twoColumns_ = twoColumns;
+        pageRows_ = pageRows;
+        items_ = std::move(first);
+        more_ = more;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(items_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= items_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return items_[index.row()];
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && more_; }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (parent.isValid() || !more_)
+            return;
+        QStringList next;
+        try {
+            next = page(sql_, twoColumns_, pageRows_, int(items_.size()), more_);
+        } catch (const DbError&) {
+            more_ = false;   // the entries shown stay; paging stops
+            return;
+        }
+        if (next.isEmpty())
+            return;
+        beginInsertRows({}, int(items_.size()), int(items_.size() + next.size()) - 1);
+        items_ += next;
+        endInsertRows();
+    }
+
+private:
+    QStringList page(const QString& sql, bool twoColumns, int rows, int offset, bool& more)
+    {
+        QStringList items = listItems(db_, sql + QStringLiteral(" limit ") + QString::number(rows + 1) +
+                                               QStringLiteral(" offset ") + QString::number(offset),
+                                      twoColumns, false);
+        more = items.size() > rows;
+        if (more)
+            items.removeLast();
+        return items;
+    }
+
+    Database& db_;
+    QString sql_;
+    bool twoColumns_ = false;
+    int pageRows_ = 0;
+    bool more_ = false;
+    QStringList items_;
+};
+
+}  // namespace
+
+void FillListPaged(Database& db, const QString& sql, QComboBox* list, bool twoColumns, int pageRows)
+{
+    auto* model = dynamic_cast<PagedList*>(list->model());
+    if (!model) {
+        model = new PagedList(db, list);
+        list->setModel(model);
+    }
+    model->start(sql, twoColumns, pageRows);
+    list->setCurrentIndex(model->rowCount() ? 0 : -1);
 }
 
 void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColumns, bool leadingBlank)

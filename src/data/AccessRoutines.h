@@ -43,6 +43,10 @@ QString SumColumn(Database& db, const QString& sql);
 // single-blank first item. The first item is selected; no rows leave it empty.
 void FillList(Database& db, const QString& sql, QComboBox* list, bool twoColumns, bool leadingBlank = false);
 void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColumns, bool leadingBlank = false);
+// FillList of a drop-down box for a statement of very many rows (no "limit"
+// of its own): `pageRows` entries now, the next page each time its list is
+// scrolled to the end. The box keeps the one model; refilling restarts it.
+void FillListPaged(Database& db, const QString& sql, QComboBox* list, bool twoColumns, int pageRows);
 
 // A two-column list entry, "number      name", as FillList writes it, and
 // read back: the number in front of the blanks (0 when there is none; never
