@@ -60,7 +60,7 @@ TEST(Indexes, ATableLackingAColumnGoesWithoutThatIndexAndTheRestAreAdded)
     t.exec("drop index Expenses_EHead_Dat");
     t.exec("drop table Expenses");
     t.exec("create table Expenses (SNO INTEGER PRIMARY KEY, Dat DATE, EHead INTEGER, HName TEXT, Details TEXT)");
-    EXPECT_EQ(AddMissingIndexes(t.db()), QStringList({"Residents_RName"}));
+    EXPECT_EQ(AddMissingIndexes(t.db()), QStringList({"Expenses_Dat", "Residents_RName"}));
     EXPECT_FALSE(t.db().inTransaction());
 }
 
