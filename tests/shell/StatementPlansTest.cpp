@@ -19,10 +19,12 @@
 namespace {
 
 // The statements of the lists of everyone: the renters, the renters with an
-// allotment or a ledger row, the expense total of all time, and the reports
-// that print a table whole when asked to.
+// allotment or a ledger row, the expense total of all time, a search by any
+// part of a renter's name. A page of a list ("limit") read in its own order
+// stops after the page and is no whole read.
 const char* const kListsOfEveryone[] = {
-    "Select RID,RName,Address,Contact,Contact2,Contact3,Fromdate,RegNo,Remarks,Balance,Act from QRes",   // Renters grid
+    "Select RID, RName,Address,Contact,Contact2,Contact3,format(Fromdate,'dd-MM-yyyy') as FromDate,RegNo,Remarks,"
+    "Balance,Act from QRes",                                             // Renters grid
     "SELECT RID, RName, Address, Contact FROM Residents where (exists",   // renter lists of the billing screens
     "Select RID,RName from Residents where RID=RID  order by RName",     // report renter list, unnarrowed
     "Select Sum(Amount) from Expenses",                                  // expenses total
@@ -128,6 +130,13 @@ protected:
                                              QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression target(QStringLiteral("^(?:SCAN|SEARCH) (\\w+)"));
         const ResultSet plan = db().selectBound(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {});
+        static const QRegularExpression page(QStringLiteral("\\blimit \\d+ offset \\d+\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        bool sorted = false;
+        for (int r = 0; r < plan.rowCount(); ++r)
+            sorted = sorted || plan.value(r, 3).toString().contains("TEMP B-TREE");
+        if (page.match(sql).hasMatch() && !sorted)
+            return {};
         QStringList out;
         for (int r = 0; r < plan.rowCount(); ++r) {
             const QString detail = plan.value(r, 3).toString();
