@@ -165,14 +165,18 @@ void BM_Report_Keystroke(benchmark::State& st)
     }
 }
 
-// The search once typing pauses: renters whose name holds "Renter 47".
+// The search once typing pauses (here: at once, as leaving the box does):
+// renters whose name holds "Renter 47", then "Renter 48".
 void BM_Report_Search(benchmark::State& st)
 {
     auto* box = child<QLineEdit>(g->report.get(), "Text1");
+    std::int64_t i = 0;
     for (auto _ : st) {
-        box->setText(QStringLiteral("Renter 47"));
+        box->setText(i++ % 2 ? QStringLiteral("Renter 48") : QStringLiteral("Renter 47"));
         emit box->editingFinished();
     }
+    if (child<QComboBox>(g->report.get(), "Combo2")->count() == 0)
+        st.SkipWithError("the search found no renter");
 }
 
 void BM_Bare_ReportSearch(benchmark::State& st)

@@ -307,12 +307,13 @@ QString pageOf(const QString& sql, int rows, int offset)
            QString::number(offset);
 }
 
+// The widths first, so the new content applies each column's width once.
 void layOut(FlexGrid& grid, int rows, int cols, std::vector<QString>&& cells)
 {
-    grid.setContent(rows, cols, std::move(cells), 0);
-    grid.setCellBold(0, 0, false);
     for (int c = 1; c < cols; ++c)
         grid.setColWidth(c, kFillGridColWidthTwips);
+    grid.setContent(rows, cols, std::move(cells), 0);
+    grid.setCellBold(0, 0, false);
 }
 
 }  // namespace
