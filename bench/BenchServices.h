@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -56,7 +58,8 @@ inline std::unique_ptr<AppContext> makeApp(const QString& folder, bool answerYes
 
 // A benchmark's command line: "--db=PATH" names the ten-year building, made
 // there (about a minute) when the file does not exist yet, or in `scratch`
-// without it; the other arguments are the benchmark library's.
+// without it; "--size=N" makes it with N times the history (see
+// BuildingSize::times); the other arguments are the benchmark library's.
 struct BuildingArgs {
     std::string path;
     std::vector<char*> rest;
@@ -65,17 +68,20 @@ struct BuildingArgs {
 inline BuildingArgs buildingFromArgs(int argc, char** argv, const QTemporaryDir& scratch)
 {
     BuildingArgs args;
+    int factor = 1;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--db=", 5) == 0)
             args.path = argv[i] + 5;
+        else if (std::strncmp(argv[i], "--size=", 7) == 0)
+            factor = std::max(1, std::atoi(argv[i] + 7));
         else
             args.rest.push_back(argv[i]);
     }
     if (args.path.empty())
         args.path = scratch.filePath(QStringLiteral("VezirAziv.accdb")).toStdString();
     if (!QFile::exists(QString::fromStdString(args.path))) {
-        std::cerr << "Generating ten years of a 300-room building...\n";
-        GenerateBuilding(TENORA_DELIVERED_DB, args.path, BuildingSize{});
+        std::cerr << "Generating " << 10 * factor << " years of a 300-room building...\n";
+        GenerateBuilding(TENORA_DELIVERED_DB, args.path, BuildingSize::times(factor));
     }
     return args;
 }

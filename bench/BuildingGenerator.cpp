@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,10 +46,23 @@ void GenerateBuilding(const std::string& deliveredDb, const std::string& path, c
     std::filesystem::copy_file(deliveredDb, path);
     sqlite3* db = nullptr;
     check(sqlite3_open(path.c_str(), &db), db);
-    check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000; BEGIN", nullptr, nullptr, nullptr), db);
+    // Indexes are made after the rows: sorting once beats updating them per row.
+    std::vector<std::string> indexes;
+    {
+        Stmt list(db, "select sql from sqlite_master where type='index' and sql is not null");
+        while (sqlite3_step(list.s) == SQLITE_ROW)
+            indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list.s, 0)));
+        Stmt names(db, "select name from sqlite_master where type='index' and sql is not null");
+        std::vector<std::string> drop;
+        while (sqlite3_step(names.s) == SQLITE_ROW)
+            drop.push_back(std::string("drop index ") + reinterpret_cast<const char*>(sqlite3_column_text(names.s, 0)));
+        for (const auto& d : drop)
+            check(sqlite3_exec(db, d.c_str(), nullptr, nullptr, nullptr), db);
+    }
     std::mt19937 rng(1405);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int firstYear = 1396;
+    const int firstYear = 1406 - size.years;   // the history ends in the last full year
 
     {
         Stmt type(db, "insert into Types values (?,?)");
@@ -137,6 +151,8 @@ void GenerateBuilding(const std::string& deliveredDb, const std::string& path, c
                 .t(6, "P-" + std::to_string(p)).d(7, balance).run();
         }
     }
+    for (const auto& ix : indexes)
+        check(sqlite3_exec(db, ix.c_str(), nullptr, nullptr, nullptr), db);
     check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
 }

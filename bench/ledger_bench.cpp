@@ -7,6 +7,7 @@
 #include "BenchServices.h"
 #include "data/AppContext.h"
 #include "data/FlexGrid.h"
+#include "data/SchemaIndexes.h"
 #include "reports/ReportRegistry.h"
 
 #include <QApplication>
@@ -31,13 +32,14 @@ struct Fixture {
     std::unique_ptr<frmCustAcc> screen;
     QLineEdit* code = nullptr;
     sqlite3* bare = nullptr;
+    int lastRenter = 0;
 };
 Fixture* g = nullptr;
 
-// The renters holding rooms now: 2701 to 3000 of the generated building.
+// The renters holding rooms now: the last 300 of the generated building.
 int renterFor(std::int64_t i)
 {
-    return 2701 + int((i * 7919) % 300);
+    return g->lastRenter - 299 + int((i * 7919) % 300);
 }
 
 void bareRun(const std::string& sql)
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
         std::cerr << fixture.app->db.lastError().toStdString() << "\n";
         return 1;
     }
+    AddMissingIndexes(fixture.app->db);   // as the program does at start
+    fixture.lastRenter = fixture.app->db.select("select max(RID) from Residents").value(0, 0).toInt();
     fixture.reports = std::make_unique<ReportRegistry>(*fixture.app);
     fixture.screen = std::make_unique<frmCustAcc>(*fixture.app, *fixture.reports);
     fixture.screen->show();

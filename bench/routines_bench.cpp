@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/FlexGrid.h"
 #include "data/PersonBalance.h"
+#include "data/SchemaIndexes.h"
 #include "data/Transaction.h"
 
 #include <QApplication>
@@ -229,6 +230,8 @@ int main(int argc, char** argv)
         std::cerr << fixture->db.lastError().toStdString() << "\n";
         return 1;
     }
+    AddMissingIndexes(fixture->db);   // as the program does at start
+    fixture->renters = fixture->db.select("select max(RID) from Residents").value(0, 0).toInt();
     sqlite3_open_v2(path.c_str(), &fixture->bare, SQLITE_OPEN_READONLY, nullptr);
     addLongLedger(fixture->db);
     sqlite3_open_v2(path.c_str(), &fixture->bareWriter, SQLITE_OPEN_READWRITE, nullptr);

@@ -123,13 +123,22 @@ CREATE TABLE HSummary (
   Details   TEXT
 );
 
--- Indexes of the lookups the screens make.
+-- Indexes of the lookups the screens make. The program adds those an older
+-- database lacks when it starts, so a new one needs a new name.
 CREATE INDEX MonthRec_RID       ON MonthRec (RID, Due, Rec);
 CREATE INDEX MonthRec_LID_Loc   ON MonthRec (LID, LOC, TrID);
 CREATE INDEX MonthRec_TrDate    ON MonthRec (TrDate);
+-- One renter's rows of one room/shop and kind; a month's rent among them
+-- (the month as the ledger writes it, blanks trimmed).
+CREATE INDEX MonthRec_RID_LID_Loc ON MonthRec (RID, LID, LOC, trim(Mont));
 CREATE INDEX PersonalAcc_SID    ON PersonalAcc (SID, SNO);
 CREATE INDEX Expenses_Dat       ON Expenses (Dat);
-CREATE INDEX Expenses_EHead     ON Expenses (EHead);
+-- A head's expenses by date, with the amounts for the totals.
+CREATE INDEX Expenses_EHead_Dat ON Expenses (EHead, Dat, Amount);
+-- Renters by the start of their name (LIKE 'x%' ignores ASCII case), and in
+-- name order for the lists.
+CREATE INDEX Residents_RName    ON Residents (RName COLLATE NOCASE);
+CREATE INDEX Residents_RName_Sorted ON Residents (RName);
 CREATE INDEX RoomAllot_RID      ON RoomAllot (RID, LID);
 CREATE INDEX RoomAllot_LID      ON RoomAllot (LID);
 CREATE INDEX Locations_RID      ON Locations (RID);

@@ -37,6 +37,10 @@ enum ExpenseColumn { ExpSNO = 1, ExpDated, ExpHD, ExpName, ExpDetails, ExpAmount
 // MSEH, from "Select EHead, HName from ExpHead ..."
 enum HeadColumn { HeadEHead = 1, HeadHName };
 
+// AsGrd holds every expense; it is filled a page at a time as it is scrolled,
+// so opening and saving cost the same on any number of expenses.
+constexpr int kExpensePage = 300;
+
 }  // namespace
 
 frmExp::frmExp(AppContext& app, ReportRegistry& reports, QWidget* parent)
@@ -247,11 +251,12 @@ void frmExp::ClearAll()
 
 void frmExp::GRD()
 {
-    fillGrid(*AsGrd,
-             QStringLiteral("Select SNO,format(dat,'dd-MM-yyyy') as Dated,EHead as HD,HName as Name,Details,Amount from "
-                            "Expenses order by SNO desc"),
-             {0, 600, 1000, 400, 1500, 3700, 900}, {ExpName, ExpDetails});
-    Label3->setText(SumColumn(app_.db, QStringLiteral("Select Amount from Expenses")));
+    FillGridPaged(app_.db,
+                  QStringLiteral("Select SNO,format(dat,'dd-MM-yyyy') as Dated,EHead as HD,HName as Name,Details,Amount "
+                                 "from Expenses order by SNO desc"),
+                  *AsGrd, kExpensePage);
+    AsGrd->setColWidths({0, 600, 1000, 400, 1500, 3700, 900}, {ExpName, ExpDetails});
+    Label3->setText(SumColumn(app_.db, QStringLiteral("Select Sum(Amount) from Expenses")));
 }
 
 void frmExp::ShowHeads()
@@ -282,7 +287,7 @@ frmExp::ExpenseFilter frmExp::BuildExpenseFilter()
     }
     f.query = "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount from Expenses "
               "where sno=sno " + dateFilter + headFilter + " order by SNO";
-    Label4->setText(SumColumn(app_.db, "select Amount from Expenses where sno=sno " + dateFilter + headFilter));
+    Label4->setText(SumColumn(app_.db, "select Sum(Amount) from Expenses where sno=sno " + dateFilter + headFilter));
     f.ok = true;
     return f;
 }

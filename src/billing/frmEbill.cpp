@@ -210,7 +210,8 @@ void frmEbill::ShowBills()
                  renter + "  and Loc=0 order by TrID Desc",
              {0, 480, 1215, 0, 1515, 1000, 1000, 1000, 875, 840, 750, 2000},
              {BillDated, BillLName, BillMont, BillDetails});
-    Label2->setText(SumColumn(app_.db, "Select Due from MonthRec Where LID=" + SqlNumber(chosenRoom()) +
+    // Read through the renter's rows of the room, never the room's whole history.
+    Label2->setText(SumColumn(app_.db, "Select Sum(Due) from MonthRec Where LID=" + SqlNumber(chosenRoom()) +
                                            " and  Loc=0 and RID=" + renter));
 }
 

@@ -23,22 +23,29 @@ const QString kTitle = QStringLiteral("Generate Month");
 // MSG's columns as ShowList lays them out; column 0 is the serial number.
 enum Column { ColTick = 1, ColRID, ColRName, ColLID, ColLName, ColRent, ColActive, ColState, ColumnCount };
 
-// One line per allotment held by the month's end, with whether its renter
-// already has the month's rent for that room/shop. The ledger writes the
-// month as typed, so "9-1405" and "09-1405" both count as charged. The
-// charge is looked up through the renter's rows ("+" keeps SQLite off the
-// room's index): a renter has far fewer rows than a room has over the years.
+// One line per allotment held by the month's end, with whether that renter
+// has the month's rent charged for that room/shop: a rent row of the month
+// with an amount due (a receipt at the desk is no charge). The ledger writes
+// the month as typed, so "9-1405" and "09-1405" both count. One probe of the
+// renter's rows of the room by month per line ("+" keeps SQLite on that index).
 const QString kListSql = QStringLiteral(
     "SELECT A.RID, R.RName, A.LID, L.LName, A.Monthly, R.Act, "
-    " EXISTS (SELECT 1 FROM MonthRec M WHERE M.RID = A.RID AND +M.LID = A.LID AND +M.LOC = 1"
-    "         AND M.TrType = 'Rent' AND trim(M.Mont) IN (?, ?)) AS Charged "
+    " EXISTS (SELECT 1 FROM MonthRec M WHERE M.RID = A.RID AND M.LID = A.LID AND M.LOC = 1"
+    "         AND trim(M.Mont) IN (?, ?) AND M.TrType = 'Rent' AND +M.Due > 0) AS Charged "
     "FROM RoomAllot A JOIN Residents R ON R.RID = A.RID JOIN Locations L ON L.LID = A.LID "
     "WHERE A.LID > 0 AND A.FDate < ? "
     "ORDER BY A.RID, A.LID");
 
-const QString kInsertSql = QStringLiteral(
-    "INSERT INTO MonthRec (RID, LID, TrDate, Mont, Details, Due, Rec, LOC, TrType) "
-    "VALUES (?, ?, ?, ?, 'Monthly rent', ?, 0, 1, 'Rent')");
+// The charges go in as one statement per this many lines.
+constexpr int kInsertRows = 200;
+
+QString insertSql(int rows)
+{
+    QString sql = QStringLiteral("INSERT INTO MonthRec (RID, LID, TrDate, Mont, Details, Due, Rec, LOC, TrType) VALUES ");
+    for (int i = 0; i < rows; ++i)
+        sql += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, 'Monthly rent', ?, 0, 1, 'Rent')");
+    return sql;
+}
 
 const QString kAlreadyCharged = QStringLiteral("Already charged");
 
@@ -129,6 +136,7 @@ void frmGenerateMonth::ShowList()
 {
     int month = 0, year = 0;
     if (!chosenMonth(month, year)) {
+        monthListed_ = false;
         MSG->setContent(1, ColumnCount, {}, 0);
         showTotals();
         return;
@@ -138,6 +146,7 @@ void frmGenerateMonth::ShowList()
         listedMonth_ = label;
         unticked_.clear();   // every line starts ticked for a new month
     }
+    monthListed_ = true;
     const QDate nextMonth = QDate(year, month, 1).addMonths(1);
     const QString padded = (month < 10 ? QStringLiteral("0") : QString()) + monthLabel(month, year);
     const ResultSet rs = app_.db.selectBound(
@@ -165,13 +174,18 @@ void frmGenerateMonth::ShowList()
         cells[at(r, ColRName)] = DisplayText(rs.value(i, 1));
         cells[at(r, ColLID)] = DisplayText(rs.value(i, 2));
         cells[at(r, ColLName)] = DisplayText(rs.value(i, 3));
-        cells[at(r, ColRent)] = FormatValue(Val(DisplayText(rs.value(i, 4))), QStringLiteral("0.00")).toString();
-        cells[at(r, ColActive)] = DisplayText(rs.value(i, 5), true);
+        cells[at(r, ColRent)] = DisplayText(rs.value(i, 4).isNull() ? QVariant(0) : rs.value(i, 4));
+        cells[at(r, ColActive)] = DisplayText(rs.value(i, 5), true) == u"True" ? QStringLiteral("Yes") : QStringLiteral("No");
         cells[at(r, ColState)] = charged ? kAlreadyCharged : QString();
     }
     MSG->setContent(rows, ColumnCount, std::move(cells), 0);
     MSG->setColWidths({500, 900, 1300, 3000, 1600, 2200, 1700, 800, 1600}, {ColRName, ColLName, ColState});
     showTotals();
+}
+
+QString frmGenerateMonth::nothingListed() const
+{
+    return QStringLiteral("No allotments in ") + listedMonth_ + QLatin1Char('.');
 }
 
 void frmGenerateMonth::showTotals()
@@ -184,7 +198,8 @@ void frmGenerateMonth::showTotals()
             total += Val(MSG->textMatrix(r, ColRent));
         }
     }
-    lblCount->setText(QStringLiteral("To charge: ") + QString::number(count));
+    lblCount->setText(MSG->rows() <= 1 && monthListed_ ? nothingListed()
+                                                                     : QStringLiteral("To charge: ") + QString::number(count));
     lblTotal->setText(QStringLiteral("Total: ") + FormatValue(total, QStringLiteral("#,##0.00")).toString());
 }
 
@@ -212,6 +227,10 @@ void frmGenerateMonth::generate()
         total += rent;
     }
     const QString label = monthLabel(month, year);
+    if (MSG->rows() <= 1) {
+        msg(nothingListed(), kTitle, MsgIcon::Information);
+        return;
+    }
     if (charges.empty()) {
         msg(QStringLiteral("Nothing to charge for ") + label +
                 QStringLiteral(": every listed room/shop has its rent for the month already, or none is ticked."),
@@ -227,8 +246,15 @@ void frmGenerateMonth::generate()
     const QString firstDay = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM-dd"));
     {
         Transaction tx(app_.db);
-        for (const Charge& c : charges)
-            app_.db.execBound(kInsertSql, {c.rid, c.lid, firstDay, label, c.rent});
+        const QString fullSql = insertSql(kInsertRows);
+        for (size_t from = 0; from < charges.size(); from += kInsertRows) {
+            const size_t to = std::min(charges.size(), from + kInsertRows);
+            QVariantList values;
+            values.reserve(int(to - from) * 5);
+            for (size_t i = from; i < to; ++i)
+                values << charges[i].rid << charges[i].lid << firstDay << label << charges[i].rent;
+            app_.db.execBound(to - from == size_t(kInsertRows) ? fullSql : insertSql(int(to - from)), values);
+        }
         tx.commit();
     }
     ShowList();

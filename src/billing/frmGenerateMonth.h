@@ -24,6 +24,7 @@ public:
 private:
     void generate();
     void showTotals();
+    QString nothingListed() const;   // "No allotments in M-YYYY."
     // The month and year of the boxes; false (with `why` set) when they make
     // no month.
     bool chosenMonth(int& month, int& year, QString* why = nullptr) const;
@@ -38,5 +39,6 @@ private:
     WanButtonPNG* cmdClose;     // "Close"
 
     QString listedMonth_;       // the month the list shows, "M-YYYY"
+    bool monthListed_ = false;  // the boxes hold a month and the list is of it
     QSet<QString> unticked_;    // "renter/room" lines the user unticked for that month
 };

@@ -6,8 +6,11 @@
 #include "data/ValueFormat.h"
 
 #include <QComboBox>
+#include <QAbstractListModel>
 #include <QListWidget>
 #include <cmath>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -117,6 +120,84 @@ void FillList(Database& db, const QString& sql, QComboBox* list, bool twoColumns
     list->setCurrentIndex(0);
 }
 
+namespace {
+
+// The entries of a paged list: read a page at a time as the list is scrolled.
+class PagedList : public QAbstractListModel {
+public:
+    PagedList(Database& db, QObject* parent) : QAbstractListModel(parent), db_(db) {}
+
+    void start(const QString& sql, bool twoColumns, int pageRows)
+    {
+        bool more = false;
+        QStringList first = page(sql, twoColumns, pageRows, 0, more);   // throws before anything changes
+        beginResetModel();
+        sql_ = sql;
+        twoColumns_ = twoColumns;
+        pageRows_ = pageRows;
+        items_ = std::move(first);
+        more_ = more;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(items_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= items_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return items_[index.row()];
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && more_; }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (parent.isValid() || !more_)
+            return;
+        QStringList next;
+        try {
+            next = page(sql_, twoColumns_, pageRows_, int(items_.size()), more_);
+        } catch (const DbError&) {
+            more_ = false;   // the entries shown stay; paging stops
+            return;
+        }
+        if (next.isEmpty())
+            return;
+        beginInsertRows({}, int(items_.size()), int(items_.size() + next.size()) - 1);
+        items_ += next;
+        endInsertRows();
+    }
+
+private:
+    QStringList page(const QString& sql, bool twoColumns, int rows, int offset, bool& more)
+    {
+        QStringList items = listItems(db_, sql + QStringLiteral(" limit ") + QString::number(rows + 1) +
+                                               QStringLiteral(" offset ") + QString::number(offset),
+                                      twoColumns, false);
+        more = items.size() > rows;
+        if (more)
+            items.removeLast();
+        return items;
+    }
+
+    Database& db_;
+    QString sql_;
+    bool twoColumns_ = false;
+    int pageRows_ = 0;
+    bool more_ = false;
+    QStringList items_;
+};
+
+}  // namespace
+
+void FillListPaged(Database& db, const QString& sql, QComboBox* list, bool twoColumns, int pageRows)
+{
+    auto* model = dynamic_cast<PagedList*>(list->model());
+    if (!model) {
+        model = new PagedList(db, list);
+        list->setModel(model);
+    }
+    model->start(sql, twoColumns, pageRows);
+    list->setCurrentIndex(model->rowCount() ? 0 : -1);
+}
+
 void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColumns, bool leadingBlank)
 {
     list->clear();
@@ -154,34 +235,140 @@ QString ListEntryName(const QString& entry)
     return text.mid(i).trimmed();
 }
 
+namespace {
+
+bool isYesNoDeclared(const char* declared)
+{
+    return declared && (qstricmp(declared, "boolean") == 0 || qstricmp(declared, "bool") == 0);
+}
+
+// A value straight from the statement, as DisplayText shows the same value
+// read through the driver; null as "0" (yes/no: "False").
+QString gridCell(sqlite3_stmt* s, int col, bool yesNo)
+{
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_NULL:
+        return yesNo ? QStringLiteral("False") : QStringLiteral("0");
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(s, col);
+        return yesNo ? DisplayText(v, true) : QString::number(v);
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, col);
+        return yesNo ? DisplayText(d, true) : DisplayNumber(d);
+    }
+    case SQLITE_BLOB:
+        return yesNo ? DisplayText(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, col)),
+                                              sqlite3_column_bytes(s, col)),
+                                   true)
+                     : QString();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        const QString v = QString::fromUtf8(text, sqlite3_column_bytes(s, col));
+        return yesNo ? DisplayText(v, true) : v;
+    }
+    }
+}
+
+// The grid's cells of a statement, row after row: "S.NO" and the column
+// names first when `headings`, then each row with its serial number from
+// `firstSerial`. Returns the number of rows read.
+int readGridRows(Database& db, const QString& sql, bool headings, int firstSerial, int& cols,
+                 std::vector<QString>& cells)
+{
+    std::vector<char> yesNo;
+    int rows = 0;
+    db.eachRow(
+        sql,
+        [&](sqlite3_stmt* s) {
+            const int n = sqlite3_column_count(s);
+            cols = n + 1;
+            yesNo.resize(size_t(n));
+            for (int c = 0; c < n; ++c)
+                yesNo[c] = isYesNoDeclared(sqlite3_column_decltype(s, c));
+            if (!headings)
+                return;
+            cells.emplace_back(QStringLiteral("S.NO"));
+            for (int c = 0; c < n; ++c)
+                cells.emplace_back(QString::fromUtf8(sqlite3_column_name(s, c)));
+        },
+        [&](sqlite3_stmt* s) {
+            cells.emplace_back(QString::number(firstSerial + rows));
+            for (int c = 1; c < cols; ++c)
+                cells.emplace_back(gridCell(s, c - 1, yesNo[c - 1]));
+            ++rows;
+        });
+    return rows;
+}
+
+QString pageOf(const QString& sql, int rows, int offset)
+{
+    return sql + QStringLiteral(" limit ") + QString::number(rows) + QStringLiteral(" offset ") +
+           QString::number(offset);
+}
+
+// The widths first, so the new content applies each column's width once.
+void layOut(FlexGrid& grid, int rows, int cols, std::vector<QString>&& cells)
+{
+    for (int c = 1; c < cols; ++c)
+        grid.setColWidth(c, kFillGridColWidthTwips);
+    grid.setContent(rows, cols, std::move(cells), 0);
+    grid.setCellBold(0, 0, false);
+}
+
+}  // namespace
+
 void FillGrid(Database& db, const QString& sql, FlexGrid& grid)
 {
-    ResultSet rs;
+    std::vector<QString> cells;
+    int cols = 1;
+    int rows = 0;
     try {
-        rs = db.select(sql);
+        rows = readGridRows(db, sql, true, 1, cols, cells);
     } catch (const DbError&) {
         grid.setContent(2, 2, {}, -1);
         throw;
     }
-    const int cols = rs.columnCount() + 1;
-    const int rows = rs.rowCount() + 1;
-    std::vector<QString> cells(size_t(rows) * cols);
-    cells[0] = QStringLiteral("S.NO");
-    for (int c = 1; c < cols; ++c)
-        cells[c] = rs.columns()[c - 1];
-    for (int r = 1; r < rows; ++r) {
-        const size_t base = size_t(r) * cols;
-        cells[base] = QString::number(r);
-        for (int c = 1; c < cols; ++c) {
-            const QVariant v = rs.value(r - 1, c - 1);
-            const bool yesNo = rs.isBoolColumn(c - 1);
-            cells[base + c] = (v.isNull() && !yesNo) ? QStringLiteral("0") : DisplayText(v, yesNo);
-        }
+    layOut(grid, rows + 1, cols, std::move(cells));
+}
+
+void FillGridPaged(Database& db, const QString& sql, FlexGrid& grid, int pageRows)
+{
+    std::vector<QString> cells;
+    int cols = 1;
+    int rows = 0;
+    try {
+        rows = readGridRows(db, pageOf(sql, pageRows + 1, 0), true, 1, cols, cells);
+    } catch (const DbError&) {
+        grid.setContent(2, 2, {}, -1);
+        throw;
     }
-    grid.setContent(rows, cols, std::move(cells), 0);
-    grid.setCellBold(0, 0, false);
-    for (int c = 1; c < cols; ++c)
-        grid.setColWidth(c, kFillGridColWidthTwips);
+    const bool more = rows > pageRows;
+    if (more)
+        cells.resize(cells.size() - size_t(cols));
+    layOut(grid, std::min(rows, pageRows) + 1, cols, std::move(cells));
+    if (!more)
+        return;
+    // The next page when the user scrolls to the end of this one. A failure
+    // (the database gone meanwhile) leaves the rows shown and stops paging.
+    grid.setMoreRows([&db, &grid, sql, pageRows, cols] {
+        const int shown = grid.rows() - 1;
+        std::vector<QString> next;
+        int nextCols = cols;
+        int got = 0;
+        try {
+            got = readGridRows(db, pageOf(sql, pageRows + 1, shown), false, shown + 1, nextCols, next);
+        } catch (const DbError&) {
+            return false;
+        }
+        if (nextCols != cols)
+            return false;
+        const bool again = got > pageRows;
+        if (again)
+            next.resize(next.size() - size_t(cols));
+        grid.appendRows(std::move(next));
+        return again;
+    });
 }
 
 ValueArray ReadRowToArray(Database& db, const QString& sql, int columns)

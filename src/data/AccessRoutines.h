@@ -43,6 +43,10 @@ QString SumColumn(Database& db, const QString& sql);
 // single-blank first item. The first item is selected; no rows leave it empty.
 void FillList(Database& db, const QString& sql, QComboBox* list, bool twoColumns, bool leadingBlank = false);
 void FillList(Database& db, const QString& sql, QListWidget* list, bool twoColumns, bool leadingBlank = false);
+// FillList of a drop-down box for a statement of very many rows (no "limit"
+// of its own): `pageRows` entries now, the next page each time its list is
+// scrolled to the end. The box keeps the one model; refilling restarts it.
+void FillListPaged(Database& db, const QString& sql, QComboBox* list, bool twoColumns, int pageRows);
 
 // A two-column list entry, "number      name", as FillList writes it, and
 // read back: the number in front of the blanks (0 when there is none; never
@@ -55,6 +59,10 @@ QString ListEntryName(const QString& entry);
 // "S.NO" over the serial numbers of column 0), columns 1500 twips wide,
 // one row per result row, null shown as 0, yes/no as True/False.
 void FillGrid(Database& db, const QString& sql, FlexGrid& grid);
+// The same for a statement of very many rows (no "limit" of its own): the
+// first `pageRows` rows now, the next page each time the grid is scrolled to
+// its last row. The grid must not outlive the connection.
+void FillGridPaged(Database& db, const QString& sql, FlexGrid& grid, int pageRows);
 
 // The first `columns` values (at most 10) of the first row; every other slot,
 // and every null value, holds one blank.

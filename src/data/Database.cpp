@@ -17,6 +17,7 @@
 #include <QUuid>
 
 #include <sqlite3.h>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -257,3 +258,39 @@ ResultSet Database::selectBound(const QString& sqliteSql, const QVariantList& pa
     return ResultSet::read(q);
 }
 
+
+// The driver's wording, so a failure reads the same whichever way it ran.
+static QString describeRaw(sqlite3* h, int rc, const char* what)
+{
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return kInUse;
+    return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(h));
+}
+
+void Database::eachRow(const QString& sql, const std::function<void(sqlite3_stmt*)>& onStart,
+                       const std::function<void(sqlite3_stmt*)>& onRow)
+{
+    requireOpen(sql);
+    sqlite3* h = handleOf(db_);
+    if (!h)
+        throw DbError(QStringLiteral("The database is not open."), sql);
+    BusyWait wait(*this);
+    const QByteArray text = TranslateSql(sql).toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    const int prepared = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &raw, &tail);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, &sqlite3_finalize);
+    if (prepared != SQLITE_OK)
+        throw DbError(describeRaw(h, prepared, "Unable to execute statement"), sql);
+    if (!raw)
+        throw DbError(QStringLiteral("Unable to execute statement"), sql);
+    for (const char* p = tail; p && *p; ++p)
+        if (!QChar::isSpace(uchar(*p)) && *p != ';')
+            throw DbError(QStringLiteral("Unable to execute multiple statements at a time"), sql);
+    onStart(raw);
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        onRow(raw);
+    if (rc != SQLITE_DONE)
+        throw DbError(describeRaw(h, rc, "Unable to fetch row"), sql);
+}

@@ -5,6 +5,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
+struct sqlite3_stmt;
+
 // The one shared connection of the program. Every statement passes through
 // TranslateSql on its way in, so screens keep their statement texts as written.
 class Database {
@@ -31,6 +35,11 @@ public:
     // Returns the rowid of an inserted row.
     qint64 execBound(const QString& sqliteSql, const QVariantList& params);
     ResultSet selectBound(const QString& sqliteSql, const QVariantList& params);
+    // Runs a statement and hands SQLite's own statement to `onStart` once,
+    // then to `onRow` for each row: for readers that lay out many cells
+    // without copying every value first. Throws DbError as select() does.
+    void eachRow(const QString& sql, const std::function<void(sqlite3_stmt*)>& onStart,
+                 const std::function<void(sqlite3_stmt*)>& onRow);
 
     // True while a transaction is open on the connection.
     bool inTransaction() const;

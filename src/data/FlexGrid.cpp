@@ -3,6 +3,7 @@
 #include "data/Twips.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -107,6 +108,7 @@ void FlexGridModel::resize(int rows, int cols)
 void FlexGridModel::setAll(int rows, int cols, std::vector<QString>&& cells, int boldRow)
 {
     beginResetModel();
+    more_ = {};
     rows_ = rows;
     cols_ = cols;
     cells_ = std::move(cells);
@@ -115,6 +117,30 @@ void FlexGridModel::setAll(int rows, int cols, std::vector<QString>&& cells, int
     if (boldRow >= 0 && boldRow < rows)
         std::fill_n(bold_.begin() + ptrdiff_t(boldRow) * cols, cols, 1);
     endResetModel();
+}
+
+void FlexGridModel::appendRows(std::vector<QString>&& cells)
+{
+    if (cols_ == 0 || cells.empty())
+        return;
+    const int added = int(cells.size() / size_t(cols_));
+    beginInsertRows({}, rows_, rows_ + added - 1);
+    cells_.reserve(cells_.size() + size_t(added) * cols_);
+    for (size_t i = 0; i < size_t(added) * cols_; ++i)
+        cells_.push_back(std::move(cells[i]));
+    bold_.resize(cells_.size(), 0);
+    rows_ += added;
+    endInsertRows();
+}
+
+void FlexGridModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !more_)
+        return;
+    auto more = std::move(more_);
+    more_ = {};
+    if (more())
+        more_ = std::move(more);
 }
 
 void FlexGridModel::clearTexts()
@@ -250,10 +276,12 @@ void FlexGrid::applyWidth(int col)
 
 // One pass over the cells; only the longest number of a column is measured
 // (digits are of one width in the grid's fonts).
-void FlexGrid::findWidestNumbers()
+void FlexGrid::findWidestNumbers(int fromRow)
 {
-    widestNumber_.assign(size_t(std::max(cols(), 0)), QString());
-    for (int r = 0; r < rows(); ++r)
+    if (fromRow == 0)
+        widestNumber_.assign(size_t(std::max(cols(), 0)), QString());
+    widestNumber_.resize(size_t(std::max(cols(), 0)));
+    for (int r = fromRow; r < rows(); ++r)
         for (int c = 0; c < cols(); ++c) {
             const QString t = model_->text(r, c);
             if (t.size() > widestNumber_[c].size() && isNumberLike(t))
@@ -261,13 +289,41 @@ void FlexGrid::findWidestNumbers()
         }
 }
 
+const QFontMetrics& FlexGrid::boldMetrics() const
+{
+    if (!boldMetrics_) {
+        QFont bold = font();
+        bold.setBold(true);
+        boldMetrics_.emplace(bold);
+    }
+    return *boldMetrics_;
+}
+
+void FlexGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        boldMetrics_.reset();
+        for (int c = 0; c < cols(); ++c)
+            applyWidth(c);
+    }
+    QTableView::changeEvent(event);
+}
+
 int FlexGrid::numberWidth(int col) const
 {
     if (col < 0 || col >= int(widestNumber_.size()) || widestNumber_[col].isEmpty())
         return 0;
-    QFont bold = font();
-    bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(widestNumber_[col]) + kCellPaddingPx;
+    return boldMetrics().horizontalAdvance(widestNumber_[col]) + kCellPaddingPx;
+}
+
+void FlexGrid::appendRows(std::vector<QString>&& cells)
+{
+    const int from = rows();
+    model_->appendRows(std::move(cells));
+    findWidestNumbers(from);
+    for (int c = 0; c < cols(); ++c)
+        if (columnWidth(c) < numberWidth(c))
+            applyWidth(c);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)

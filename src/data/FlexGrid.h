@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QTableView>
+#include <functional>
+#include <optional>
 #include <vector>
+
+
 
 // A grid of text cells addressed by row and column, row 0 and column 0 being
 // the fixed heading row and column, as every grid of the program uses them.
@@ -19,7 +24,12 @@ public:
 
     void resize(int rows, int cols);
     void setAll(int rows, int cols, std::vector<QString>&& cells, int boldRow);
-    void clearTexts();
+    void appendRows(std::vector<QString>&& cells);   // whole rows of cols() cells
+    // Called when the view wants rows beyond the last; returns whether there
+    // are more after those it added. Dropped by the next setAll.
+    void setMoreRows(std::function<bool()> more) { more_ = std::move(more); }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && bool(more_); }
+    void fetchMore(const QModelIndex& parent) override;    void clearTexts();
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
     bool bold(int row, int col) const;
@@ -44,6 +54,7 @@ private:
     std::vector<QString> cells_;
     std::vector<char> bold_;
     std::vector<Qt::Alignment> colAlign_;
+    std::function<bool()> more_;
 };
 
 class FlexGrid : public QTableView {
@@ -80,6 +91,9 @@ public:
     void clearTexts() { model_->clearTexts(); }   // empties every cell, keeps the size
     // Replaces the whole content in one pass; row `boldRow` (or none, -1) in bold.
     void setContent(int rows, int cols, std::vector<QString>&& cells, int boldRow = 0);
+    // Rows added below the last, `cells` row after row; see FlexGridModel::setMoreRows.
+    void appendRows(std::vector<QString>&& cells);
+    void setMoreRows(std::function<bool()> more) { model_->setMoreRows(std::move(more)); }
 
 signals:
     void cellDoubleClicked(int row, int col);
@@ -88,10 +102,16 @@ signals:
 
 private:
     void applyWidth(int col);
-    void findWidestNumbers();
+    void findWidestNumbers(int fromRow = 0);
     int numberWidth(int col) const;   // pixels
+    const QFontMetrics& boldMetrics() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     FlexGridModel* model_;
     std::vector<int> widths_;      // twips per column
     std::vector<QString> widestNumber_;   // per column: its longest number
+    mutable std::optional<QFontMetrics> boldMetrics_;   // made once per font, not per column
 };

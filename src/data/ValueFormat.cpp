@@ -221,15 +221,18 @@ QString DisplayText(const QVariant& value, bool isYesNo)
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        if (d == std::trunc(d) && std::fabs(d) < 1e15)
-            return QString::number(qint64(d));   // the common case, and far cheaper
-        return PlainNumber(d);
-    }
+    case QMetaType::Float:
+        return DisplayNumber(value.toDouble());
     case QMetaType::QByteArray:
         return {};
     default:
         return value.toString();
     }
+}
+
+QString DisplayNumber(double d)
+{
+    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+        return QString::number(qint64(d));   // the common case, and far cheaper
+    return PlainNumber(d);
 }

@@ -32,3 +32,5 @@ QString PlainNumber(double value);
 // A value as the grids and lists show it: numbers without needless
 // decimals, yes/no as True/False, null as an empty text.
 QString DisplayText(const QVariant& value, bool isYesNo = false);
+// The number rule of DisplayText on its own.
+QString DisplayNumber(double value);

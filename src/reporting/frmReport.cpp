@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,10 @@ namespace {
 
 // The frame keeps its designed width and stands in the middle of the window.
 constexpr int kFrameWidthTwips = 9600;
+// The renter list is read this many entries at a time, and narrowed this
+// long after the last key typed in the search box.
+constexpr int kRenterPage = 200;
+constexpr int kSearchPauseMs = 250;
 
 // A chosen entry inside a caption is a left-to-right isolate, as its list
 // shows it, so the dates after a Persian name do not print turned around.
@@ -151,7 +156,13 @@ void frmReport::buildRentTab()
 
     KeyRule::noTyping(Combo1);
     KeyRule::noTyping(Combo2);
-    onTextChange(Text1, [this] { FillRenterList(); });
+    searchPause = new QTimer(this);
+    searchPause->setObjectName(QStringLiteral("searchPause"));
+    searchPause->setSingleShot(true);
+    searchPause->setInterval(kSearchPauseMs);
+    connect(searchPause, &QTimer::timeout, this, [this] { guard([this] { FillRenterList(); }); });
+    connect(Text1, &QLineEdit::textChanged, searchPause, qOverload<>(&QTimer::start));
+    connect(Text1, &QLineEdit::editingFinished, this, [this] { searchNow(); });
     connect(Check1, &QCheckBox::toggled, Combo1, &QWidget::setEnabled);
     connect(Check2, &QCheckBox::toggled, Combo2, &QWidget::setEnabled);
     connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
@@ -264,11 +275,21 @@ void frmReport::selectTab(int index)
 
 // ---- rent and billing ----
 
+// Every renter, or those whose name holds the search text; read a page at a
+// time in name order, so a building of any size lists at once.
 void frmReport::FillRenterList()
 {
+    searchPause->stop();
     const QString search = Text1->text().trimmed();
     const QString nameFilter = search.isEmpty() ? QString() : " and RName like " + SqlText('%' + search + '%') + ' ';
-    FillList(app_.db, "Select RID,RName from Residents where RID=RID " + nameFilter + " order by RName", Combo2, true);
+    FillListPaged(app_.db, "Select RID,RName from Residents where RID=RID " + nameFilter + " order by RName", Combo2,
+                  true, kRenterPage);
+}
+
+void frmReport::searchNow()
+{
+    if (searchPause->isActive())
+        guard([this] { FillRenterList(); });
 }
 
 std::optional<QString> frmReport::BuildRentBillingQuery()
@@ -302,6 +323,7 @@ std::optional<QString> frmReport::BuildRentBillingQuery()
 
 void frmReport::rentBillingReport()
 {
+    searchNow();
     const std::optional<QString> query = BuildRentBillingQuery();
     if (!query)
         return;

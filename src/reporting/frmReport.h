@@ -9,6 +9,7 @@
 class DateEntrySet;
 class QCheckBox;
 class QComboBox;
+class QTimer;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -45,6 +46,7 @@ private:
 
     // Routines of the rent and billing tab.
     void FillRenterList();
+    void searchNow();   // a narrowing still waiting for the pause, done at once
     // The report's statement, or none when a date of the range does not exist
     // (the user has been told); keeps the range for the captions.
     std::optional<QString> BuildRentBillingQuery();
@@ -67,6 +69,7 @@ private:
     QLineEdit* Text1;            // narrows the renter list while typing
     QCheckBox* Check2;           // "Renter:" - the renter list counts
     QComboBox* Combo2;           // renters: "number      name"
+    QTimer* searchPause;         // narrows Combo2 once the typing in Text1 pauses
     QCheckBox* Check1;           // "Property:" - the room/shop list counts
     QComboBox* Combo1;           // rooms/shops: "number      name"
     QFrame* Frame1;              // holds the kind of report

@@ -2,9 +2,11 @@
 
 #include "data/AppContext.h"
 #include "data/DatabaseCheck.h"
+#include "data/DatabaseFolder.h"
+#include "data/DbError.h"
+#include "data/SchemaIndexes.h"
 #include "import/AccessFile.h"
 #include "shell/ImportAccess.h"
-#include "data/DatabaseFolder.h"
 #include "shell/frmMD.h"
 #include "shell/frmStart.h"
 
@@ -63,6 +65,12 @@ bool Program::openDatabase()
         app_.db.close();
         app_.msg(UnusableDatabaseMessage(path, problem), QStringLiteral("Error"), MsgIcon::Critical);
         return false;
+    }
+    // A database of an earlier version gets the indexes the screens rely on
+    // to stay quick; without them everything still works, only slower.
+    try {
+        AddMissingIndexes(app_.db);
+    } catch (const DbError&) {
     }
     return true;
 }

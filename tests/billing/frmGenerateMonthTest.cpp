@@ -52,7 +52,9 @@ TEST_F(GenerateMonth, ListsTheMonthsAllotmentsWithWhatIsAlreadyCharged)
     EXPECT_EQ(column("MSG", 1), QStringList({"", "True", "True", "True"}));
     EXPECT_EQ(cell("MSG", rowOf("11"), 8), "Already charged");
     EXPECT_EQ(cell("MSG", rowOf("14"), 3), "مریم احمدی");
-    EXPECT_EQ(cell("MSG", rowOf("14"), 7), "False");
+    // amounts as the other grids show them, and Active as the rest of the program reads it
+    EXPECT_EQ(column("MSG", 6), QStringList({"1000", "1200", "700", "650.5"}));
+    EXPECT_EQ(column("MSG", 7), QStringList({"Yes", "Yes", "No", "Yes"}));
     EXPECT_EQ(get<QLabel>("lblCount")->text(), "To charge: 3");
     EXPECT_EQ(get<QLabel>("lblTotal")->text(), "Total: 2,550.50");
 }
@@ -154,4 +156,38 @@ TEST_F(GenerateMonth, AnEarlierMonthListsOnlyTheAllotmentsHeldThen)
     type("tPMnt", "8");
     EXPECT_EQ(column("MSG", 4), QStringList({"12", "14"}));
     EXPECT_EQ(column("MSG", 1), QStringList({"True", "True"}));
+}
+
+TEST_F(GenerateMonth, OnlyARentRowWithAnAmountDueCountsAsTheMonthsCharge)
+{
+    seed();
+    // Room 12: paid at the desk this month (a receipt, nothing due). Room 15:
+    // a charge of another month, and an electricity bill of this one.
+    t.exec("insert into MonthRec (RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) values "
+           "(1,12,'1405-09-03','9-1405','Received',0,1200,1,'Rent'),"
+           "(4,15,'1405-08-01','8-1405','Rent',650.5,0,1,'Rent'),"
+           "(4,15,'1405-09-02','9-1405','Bill',300,0,0,'Billing'),"
+           "(3,14,'1405-09-04',' 09-1405 ','Rent by hand',700,0,1,'Rent')");
+    open();
+    EXPECT_EQ(column("MSG", 4), QStringList({"11", "12", "14", "15"}));
+    EXPECT_EQ(column("MSG", 8), QStringList({"Already charged", "", "Already charged", ""}));
+    EXPECT_EQ(get<QLabel>("lblCount")->text(), "To charge: 2");
+    answer(MsgAnswer::Yes);
+    click("cmdGenerate");
+    EXPECT_EQ(lastMessage(), "2 rent charges were written for 9-1405.");
+    EXPECT_EQ(t.scalar("select count(*) from MonthRec where Details='Monthly rent' and Due>0 and "
+                       "((RID=1 and LID=12 and Due=1200) or (RID=4 and LID=15 and Due=650.5))").toInt(), 2);
+    EXPECT_EQ(column("MSG", 8), QStringList(4, "Already charged"));
+}
+
+TEST_F(GenerateMonth, AMonthWithoutAllotmentsSaysSo)
+{
+    seed();
+    open();
+    type("tPyr", "1300");
+    EXPECT_EQ(get<FlexGrid>("MSG")->rows(), 1);
+    EXPECT_EQ(get<QLabel>("lblCount")->text(), "No allotments in 9-1300.");
+    click("cmdGenerate");
+    EXPECT_EQ(lastMessage(), "No allotments in 9-1300.");
+    EXPECT_EQ(generated(), 0);
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 // Failures name the texts.
@@ -98,6 +99,15 @@ protected:
         const int i = c->findText(entry);
         ASSERT_GE(i, 0) << entry.toStdString();
         c->setCurrentIndex(i);
+    }
+    // The renter list narrows once typing in the search box pauses.
+    void waitForSearch()
+    {
+        auto* pause = screen->findChild<QTimer*>("searchPause");
+        ASSERT_NE(pause, nullptr);
+        for (int waited = 0; pause->isActive() && waited < 5000; waited += 20)
+            QTest::qWait(20);
+        EXPECT_FALSE(pause->isActive());
     }
     QStringList entries(const char* combo) const
     {
@@ -237,7 +247,7 @@ TEST_F(Reporting, TheCheckBoxesEnableTheirControls)
     }
 }
 
-TEST_F(Reporting, TheSearchNarrowsTheRenterListWhileTyping)
+TEST_F(Reporting, TheSearchNarrowsTheRenterListWhenTypingPauses)
 {
     seed();
     t.exec("insert into Residents (RID,RName,Act) values (6,'Pat O''Hara',-1)");
@@ -255,10 +265,40 @@ TEST_F(Reporting, TheSearchNarrowsTheRenterListWhileTyping)
         {"", entries("Combo2")},
     };
     for (const Case& c : cases) {
+        const QStringList before = entries("Combo2");
         typeText("Text1", QString::fromUtf8(c.typed));
+        // each key only restarts the wait; the list narrows once, after it
+        if (!QString::fromUtf8(c.typed).isEmpty())
+            EXPECT_EQ(entries("Combo2"), before) << c.typed;
+        waitForSearch();
         EXPECT_EQ(entries("Combo2"), c.expected) << c.typed;
     }
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Reporting, AVeryLongRenterListIsReadAsItIsScrolled)
+{
+    seed();
+    t.exec("with recursive n(i) as (select 100 union all select i+1 from n where i<549) "
+           "insert into Residents (RID,RName,Act) select i, 'Renter ' || i, -1 from n");
+    open();
+    auto* combo = get<QComboBox>("Combo2");
+    ASSERT_LT(combo->count(), 455);   // a first page, not every renter
+    EXPECT_EQ(combo->itemText(0), ListEntry("5", "Even Steven"));
+    while (combo->model()->canFetchMore({}))
+        combo->model()->fetchMore({});
+    ASSERT_EQ(combo->count(), 455);
+    EXPECT_EQ(combo->itemText(1), ListEntry("1", "Karim Zai"));
+    EXPECT_EQ(combo->itemText(4), ListEntry("100", "Renter 100"));
+    EXPECT_EQ(combo->itemText(453), ListEntry("549", "Renter 549"));
+    EXPECT_EQ(combo->itemText(454), ListEntry("4", "زهرا احمدی"));
+    typeText("Text1", "Renter 54");
+    waitForSearch();
+    EXPECT_EQ(entries("Combo2"), QStringList({ListEntry("540", "Renter 540"), ListEntry("541", "Renter 541"),
+                                              ListEntry("542", "Renter 542"), ListEntry("543", "Renter 543"),
+                                              ListEntry("544", "Renter 544"), ListEntry("545", "Renter 545"),
+                                              ListEntry("546", "Renter 546"), ListEntry("547", "Renter 547"),
+                                              ListEntry("548", "Renter 548"), ListEntry("549", "Renter 549")}));
 }
 
 TEST_F(Reporting, TheListsTakeNoTyping)
