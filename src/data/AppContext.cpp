@@ -1,7 +1,6 @@
 #include "data/AppContext.h"
 
 #include "data/DbError.h"
-#include "data/MonthDays.h"
 
 #include <QDir>
 
@@ -21,8 +20,7 @@ AppContext::AppContext(QString programFolder_, std::unique_ptr<MessageBoxes> mes
       messages(std::move(messages_)),
       dialogs(std::move(dialogs_)),
       clock(std::move(clock_)),
-      passwords(passwords_),
-      monthDays(InitMonthDays())
+      passwords(passwords_)
 {
 }
 

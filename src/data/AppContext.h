@@ -67,7 +67,6 @@ public:
     PasswordStore* const passwords;
 
     int dayOffset = 0;                     // days added to today for the working date
-    const std::array<int, 13> monthDays;   // largest day of each month, 1..12
 
     QString databaseFolder() const;        // <program folder>/Database
     QString databasePath() const;          // .../Database/VezirAziv.accdb
