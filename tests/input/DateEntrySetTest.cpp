@@ -195,6 +195,17 @@ TEST_F(DateSetTest, ShowWorkingDateTakesTodayPlusTheOffset)
     EXPECT_EQ(QStringList({month.monthText(), month.yearText()}), QStringList({want[1], want[2]}));
 }
 
+// 21 May is 31 Ordibehesht: the working date of that day is a date like any other.
+TEST_F(DateSetTest, TheWorkingDateOfDay31OfMonth2IsADate)
+{
+    app().dayOffset = int(QDate(2026, 12, 10).daysTo(QDate(2026, 5, 21)));
+    DateEntrySet& s = host(DateSetKind::LedgerDate);
+    s.ShowWorkingDate();
+    EXPECT_EQ(QStringList({s.dayText(), s.monthText(), s.yearText()}), QStringList({"31", "2", "1405"}));
+    ASSERT_TRUE(s.date().has_value());
+    EXPECT_EQ(s.date()->toText(), "1405-02-31");
+}
+
 TEST_F(DateSetTest, LeavingTheDayHoldsItToTheMonth)
 {
     struct Case {
