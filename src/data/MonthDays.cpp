@@ -7,7 +7,7 @@ int MonthDays(int month, int year)
     if (month < 1 || month > 12)
         return 0;
     static const QCalendar solar(QCalendar::System::Jalali);
-    // The calendar's own length of month 12 in a common year when there is no year.
+    // No year yet: the lengths of a common year, which 1404 is.
     const int known = year >= 1 ? year : 1404;
     return solar.daysInMonth(month, known);
 }
