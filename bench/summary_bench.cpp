@@ -5,6 +5,7 @@
 #include "BuildingGenerator.h"
 #include "BenchServices.h"
 #include "data/AppContext.h"
+#include "data/MonthDays.h"
 #include "input/WanButtonPNG.h"
 #include "reporting/frmReport.h"
 #include "reports/ReportRegistry.h"
@@ -104,11 +105,10 @@ int main(int argc, char** argv)
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(fixture.bare, "select max(TrDate) from MonthRec", -1, &s, nullptr);
     if (sqlite3_step(s) == SQLITE_ROW) {
-        const QDate last = QDate::fromString(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).left(10), Qt::ISODate);
-        const QDate month = last.addMonths(-1);
-        fixture.month = month.month();
-        fixture.year = month.year();
+        const SolarDate last = SolarDate::fromText(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))));
+        fixture.month = last.month() == 1 ? 12 : last.month() - 1;
+        fixture.year = last.month() == 1 ? last.year() - 1 : last.year();
     }
     sqlite3_finalize(s);
     fixture.screen->findChild<QLineEdit*>(QStringLiteral("tPMnt"))->setText(QString::number(fixture.month));

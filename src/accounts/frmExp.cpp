@@ -5,6 +5,7 @@
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
+#include "data/ValueFormat.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -270,10 +271,10 @@ frmExp::ExpenseFilter frmExp::BuildExpenseFilter()
     QString dateFilter = QStringLiteral(" ");
     QString headFilter = QStringLiteral(" ");
     if (Check1->isChecked()) {
-        const std::optional<QDate> from = dateOf(*dates1, QStringLiteral("From Date"));
+        const std::optional<SolarDate> from = dateOf(*dates1, QStringLiteral("From Date"));
         if (!from)
             return f;
-        const std::optional<QDate> to = dateOf(*dates2, QStringLiteral("To Date"));
+        const std::optional<SolarDate> to = dateOf(*dates2, QStringLiteral("To Date"));
         if (!to)
             return f;
         f.from = *from;
@@ -311,7 +312,7 @@ void frmExp::saveExpense()
         Text5->setFocus();
         return;
     }
-    const std::optional<QDate> date = dateOf(*dates, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*dates, QStringLiteral("Date"));
     if (!date)
         return;
     const qint64 sno = ValInt(Text1->text());
@@ -321,7 +322,7 @@ void frmExp::saveExpense()
         rs.setValue(QStringLiteral("SNO"), sno);
     }
     // The head is read from the whole entry, so numbers of any length work.
-    rs.setValue(QStringLiteral("Dat"), *date);
+    rs.setValue(QStringLiteral("Dat"), date->toText());
     rs.setValue(QStringLiteral("EHead"), ListEntryNumber(Combo3->currentText()));
     rs.setValue(QStringLiteral("HName"), ListEntryName(Combo3->currentText()));
     rs.setValue(QStringLiteral("Details"), Text4->toPlainText());
@@ -424,8 +425,8 @@ void frmExp::report()
     ReportLayout& layout = reports_.layout(QStringLiteral("rptExp"));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label1"),
                       "Date  : " + (f.allDates ? QStringLiteral("All")
-                                               : "From : " + f.from.toString(QStringLiteral("dd/MM/yyyy")) +
-                                                     "   To : " + f.to.toString(QStringLiteral("dd/MM/yyyy"))));
+                                               : "From : " + FormatDate(f.from, QStringLiteral("dd/MM/yyyy")) +
+                                                     "   To : " + FormatDate(f.to, QStringLiteral("dd/MM/yyyy"))));
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label2"),
                       f.allHeads ? Caption("Exp. Head  : All")
                                  : Caption("Exp. Head  : ").insertedListEntry(Combo1->currentText()));

@@ -2,7 +2,8 @@
 
 #include "screenkit/Screen.h"
 
-#include <QDate>
+#include "data/MonthDays.h"
+
 #include <QString>
 
 class DateEntrySet;
@@ -38,7 +39,7 @@ private:
         QString query;        // the criteria query of MSS and the report
         bool allDates = true;
         bool allHeads = true;
-        QDate from, to;
+        SolarDate from, to;
     };
 
     void buildEntryTab();

@@ -181,10 +181,10 @@ void frmInvestors::save()
         Text5->setText(QStringLiteral("0"));
     if (Text6->toPlainText().trimmed().isEmpty())
         Text6->setPlainText(QStringLiteral("."));
-    const std::optional<QDate> from = dateOf(*dates1, QStringLiteral("From Date"));
+    const std::optional<SolarDate> from = dateOf(*dates1, QStringLiteral("From Date"));
     if (!from)
         return;
-    const std::optional<QDate> to = dateOf(*dates2, QStringLiteral("To Date"));
+    const std::optional<SolarDate> to = dateOf(*dates2, QStringLiteral("To Date"));
     if (!to)
         return;
 
@@ -200,14 +200,14 @@ void frmInvestors::save()
     rs.setValue(QStringLiteral("PName"), Text2->text().trimmed());
     rs.setValue(QStringLiteral("Address"), Text3->text().trimmed());
     rs.setValue(QStringLiteral("Contact"), Text4->text().trimmed());
-    rs.setValue(QStringLiteral("FromDate"), *from);
+    rs.setValue(QStringLiteral("FromDate"), from->toText());
     rs.setValue(QStringLiteral("Amount"), Val(Text5->text()));
     rs.setValue(QStringLiteral("Act"), Check1->isChecked());
     if (Check1->isChecked()) {
         rs.setValue(QStringLiteral("ToDate"), QVariant());
         rs.setValue(QStringLiteral("Remarks"), QStringLiteral("."));
     } else {
-        rs.setValue(QStringLiteral("ToDate"), *to);
+        rs.setValue(QStringLiteral("ToDate"), to->toText());
         rs.setValue(QStringLiteral("Remarks"), Text6->toPlainText().trimmed());
     }
     rs.update();

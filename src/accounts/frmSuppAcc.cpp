@@ -257,7 +257,7 @@ void frmSuppAcc::save()
         Text9->setFocus();
         return;
     }
-    const std::optional<QDate> date = dateOf(*dates, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*dates, QStringLiteral("Date"));
     if (!date)
         return;
 
@@ -269,7 +269,7 @@ void frmSuppAcc::save()
         rs.setValue(QStringLiteral("SNO"), ValInt(Label7->text()));
         rs.setValue(QStringLiteral("SID"), person_);
     }
-    rs.setValue(QStringLiteral("Dat"), *date);
+    rs.setValue(QStringLiteral("Dat"), date->toText());
     rs.setValue(QStringLiteral("Details"), Text10->text().trimmed());
     rs.setValue(QStringLiteral("AmtDue"), Val(Text9->text()));
     rs.setValue(QStringLiteral("AmtPaid"), Val(Text11->text()));

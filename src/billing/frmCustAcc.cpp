@@ -309,7 +309,7 @@ void frmCustAcc::save()
         Text10->setFocus();
         return;
     }
-    const std::optional<QDate> date = dateOf(*DateSet, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;
     if (blank(Text1->text()))
@@ -331,7 +331,7 @@ void frmCustAcc::save()
     rs.setValue(QStringLiteral("Mont"), Text1->text().trimmed());
     rs.setValue(QStringLiteral("LID"), ListEntryNumber(Combo1->currentText()));
     rs.setValue(QStringLiteral("Details"), Text10->text().trimmed());
-    rs.setValue(QStringLiteral("TrDate"), *date);
+    rs.setValue(QStringLiteral("TrDate"), date->toText());
     rs.setValue(QStringLiteral("Due"), Val(Text11->text()));
     rs.setValue(QStringLiteral("Rec"), Val(Text9->text()));
     rs.update();

@@ -241,7 +241,7 @@ void frmEbill::save()
             return;
         }
     }
-    const std::optional<QDate> date = dateOf(*DateSet, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;
     if (blank(Text9->toPlainText()))
@@ -253,7 +253,7 @@ void frmEbill::save()
     Recordset rs(app_.db, QStringLiteral("MonthRec"), "TRID=" + SqlNumber(trid == heldBill_ ? trid : qint64(0)));
     if (rs.eof())
         rs.addNew();
-    rs.setValue(QStringLiteral("TrDate"), *date);
+    rs.setValue(QStringLiteral("TrDate"), date->toText());
     rs.setValue(QStringLiteral("Mont"), Text2->text().trimmed());
     rs.setValue(QStringLiteral("PrevReading"), Val(Text3->text()));
     rs.setValue(QStringLiteral("NewReading"), Val(Text4->text()));

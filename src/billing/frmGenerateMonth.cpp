@@ -147,10 +147,10 @@ void frmGenerateMonth::ShowList()
         unticked_.clear();   // every line starts ticked for a new month
     }
     monthListed_ = true;
-    const QDate nextMonth = QDate(year, month, 1).addMonths(1);
+    const SolarDate nextMonth = SolarDate(year, month, 1).firstOfNextMonth();
     const QString padded = (month < 10 ? QStringLiteral("0") : QString()) + monthLabel(month, year);
     const ResultSet rs = app_.db.selectBound(
-        kListSql, {monthLabel(month, year), padded, nextMonth.toString(QStringLiteral("yyyy-MM-dd"))});
+        kListSql, {monthLabel(month, year), padded, nextMonth.toText()});
 
     const int rows = rs.rowCount() + 1;
     std::vector<QString> cells(size_t(rows) * ColumnCount);
@@ -243,7 +243,7 @@ void frmGenerateMonth::generate()
     if (msg(question, kTitle, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No) != MsgAnswer::Yes)
         return;
 
-    const QString firstDay = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString firstDay = SolarDate(year, month, 1).toText();
     {
         Transaction tx(app_.db);
         const QString fullSql = insertSql(kInsertRows);

@@ -2,7 +2,6 @@
 
 #include "data/DatabaseFolder.h"
 #include "data/DbError.h"
-#include "data/MonthDays.h"
 
 #include <cstdio>
 
@@ -40,7 +39,6 @@ AppContext::AppContext(QString programFolder_, std::unique_ptr<MessageBoxes> mes
       dialogs(std::move(dialogs_)),
       clock(std::move(clock_)),
       passwords(passwords_),
-      monthDays(InitMonthDays()),
       databaseFolder_(databaseFolder.isEmpty() ? DatabaseFolderFor(programFolder) : databaseFolder)
 {
 }

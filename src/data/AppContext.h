@@ -69,7 +69,6 @@ public:
     PasswordStore* const passwords;
 
     int dayOffset = 0;                     // days added to today for the working date
-    const std::array<int, 13> monthDays;   // largest day of each month, 1..12
 
     QString databaseFolder() const { return databaseFolder_; }   // data/DatabaseFolder.h
     QString databasePath() const;          // .../Database/VezirAziv.accdb

@@ -57,7 +57,7 @@ enum class Part { Day, Month, Year };
 template <Part P>
 void datePartFn(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    const QDate d = DateFromValue(fromSqlite(argv[0]));
+    const SolarDate d = DateFromValue(fromSqlite(argv[0]));
     if (!d.isValid()) {
         sqlite3_result_null(ctx);
         return;

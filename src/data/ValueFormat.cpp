@@ -1,5 +1,8 @@
 #include "data/ValueFormat.h"
 
+#include <QDate>
+#include <QDateTime>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -72,38 +75,6 @@ void formatDate(int year, int month, int day, std::string_view pattern, std::str
     }
 }
 
-// "Y-M-D", optionally followed by a time, with leading blanks allowed.
-template <typename Char>
-bool parseYmd(const Char* s, size_t n, int& year, int& month, int& day)
-{
-    int parts[3] = {0, 0, 0};
-    int part = 0, digits = 0;
-    size_t i = 0;
-    while (i < n && s[i] == Char(' '))
-        ++i;
-    for (; i < n && part < 3; ++i) {
-        const auto c = s[i];
-        if (c >= Char('0') && c <= Char('9')) {
-            parts[part] = parts[part] * 10 + int(c - Char('0'));
-            if (++digits > 4)
-                return false;
-        } else if (c == Char('-') && part < 2 && digits > 0) {
-            ++part;
-            digits = 0;
-        } else {
-            break;
-        }
-    }
-    if (part != 2 || digits == 0 || digits > 2)
-        return false;
-    if (!QDate::isValid(parts[0], parts[1], parts[2]))
-        return false;
-    year = parts[0];
-    month = parts[1];
-    day = parts[2];
-    return true;
-}
-
 QString formatNumber(double v, const QString& pattern)
 {
     const int dot = int(pattern.indexOf(u'.'));
@@ -129,23 +100,33 @@ QString formatNumber(double v, const QString& pattern)
 
 } // namespace
 
-QDate DateFromValue(const QVariant& value)
+SolarDate DateFromValue(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.toDate();
-    case QMetaType::QDateTime:
-        return value.toDateTime().date();
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        return {d.year(), d.month(), d.day()};
+    }
+    case QMetaType::QDateTime: {
+        const QDate d = value.toDateTime().date();
+        return {d.year(), d.month(), d.day()};
+    }
     default:
         break;
     }
-    const QString text = value.toString();
-    int y = 0, m = 0, d = 0;
-    if (!parseYmd(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()), y, m, d))
+    return SolarDate::fromText(value.toString());
+}
+
+QString FormatDate(const SolarDate& date, const QString& pattern)
+{
+    if (!date.isValid())
         return {};
-    return QDate(y, m, d);
+    const QByteArray bytes = pattern.toUtf8();
+    std::string out;
+    formatDate(date.year(), date.month(), date.day(), std::string_view(bytes.constData(), size_t(bytes.size())), out);
+    return QString::fromStdString(out);
 }
 
 bool IsDatePattern(std::string_view pattern)
@@ -155,10 +136,10 @@ bool IsDatePattern(std::string_view pattern)
 
 bool FormatDateText(const char* text, size_t length, std::string_view pattern, std::string& out)
 {
-    int y = 0, m = 0, d = 0;
-    if (!parseYmd(text, length, y, m, d))
+    const SolarDate d = SolarDate::fromUtf8(text, length);
+    if (!d.isValid())
         return false;
-    formatDate(y, m, d, pattern, out);
+    formatDate(d.year(), d.month(), d.day(), pattern, out);
     return true;
 }
 
@@ -182,7 +163,7 @@ QVariant FormatValue(const QVariant& value, const QString& pattern)
     const QByteArray bytes = pattern.toUtf8();
     const std::string_view p(bytes.constData(), size_t(bytes.size()));
     if (isDatePattern(p)) {
-        const QDate d = DateFromValue(value);
+        const SolarDate d = DateFromValue(value);
         if (!d.isValid())
             return asText(value);
         std::string out;

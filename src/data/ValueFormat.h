@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "data/MonthDays.h"
+
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -9,9 +10,13 @@
 // How stored values become text: one place for the grid, the lists, the
 // statements' format() and the reports.
 
-// A stored date ('YYYY-MM-DD', optionally with a time) or a date value; an
-// invalid date when the value is none.
-QDate DateFromValue(const QVariant& value);
+// A stored date ('YYYY-MM-DD' of the solar calendar, optionally with a
+// time); no date when the value is none or names no day of that calendar.
+// A date value's numbers are taken as they stand.
+SolarDate DateFromValue(const QVariant& value);
+
+// A date in a date pattern, as format() writes it; empty for no date.
+QString FormatDate(const SolarDate& date, const QString& pattern);
 
 // The same for a stored date text in UTF-8, appended to `out`; false when the
 // text is no date. The statements' format() calls this once per row.

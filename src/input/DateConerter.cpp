@@ -72,14 +72,14 @@ std::array<QString, 3> ConvertToSolar(const QDate& date)
     return ConvertToSolar(date.year(), date.month(), date.day());
 }
 
-std::optional<QDate> FieldsToDate(const QString& day, const QString& month, const QString& year)
+std::optional<SolarDate> FieldsToDate(const QString& day, const QString& month, const QString& year)
 {
     const double dayValue = Val(day);
     const double monthValue = Val(month);
     if (dayValue != std::floor(dayValue) || monthValue != std::floor(monthValue))
         return std::nullopt;
     if (dayValue < 1 || dayValue > 31 || monthValue < 1 || monthValue > 12)
-        return std::nullopt;
+        return std::nullopt;   // also keeps the casts below in range
 
     // The year is taken as typed: digits only, no conversion.
     const QString yearText = year.trimmed();
@@ -95,7 +95,7 @@ std::optional<QDate> FieldsToDate(const QString& day, const QString& month, cons
     if (!ok || yearValue < 1 || yearValue > 9999)
         return std::nullopt;
 
-    const QDate date(yearValue, static_cast<int>(monthValue), static_cast<int>(dayValue));
+    const SolarDate date(yearValue, static_cast<int>(monthValue), static_cast<int>(dayValue));
     if (!date.isValid())
         return std::nullopt;
     return date;
@@ -114,7 +114,7 @@ std::array<QString, 3> TextToFields(const QString& ddMMyyyy)
     return {ddMMyyyy.left(2), month, ddMMyyyy.right(4)};
 }
 
-QString SqlDate(const QDate& date)
+QString SqlDate(const SolarDate& date)
 {
     return QStringLiteral("#%1/%2/%3#")
         .arg(date.month())

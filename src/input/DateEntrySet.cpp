@@ -202,7 +202,7 @@ QString DateEntrySet::yearText() const
     return tPyr->text();
 }
 
-std::optional<QDate> DateEntrySet::date() const
+std::optional<SolarDate> DateEntrySet::date() const
 {
     return FieldsToDate(tPDt ? tPDt->text() : QStringLiteral("1"), tPMnt->text(), tPyr->text());
 }
@@ -221,13 +221,15 @@ void DateEntrySet::ShowWorkingDate()
     tPyr->setText(parts[2]);
 }
 
-// 0 for a month outside 1 to 12: no day fits it.
-int DateEntrySet::largestDay(const QString& monthText) const
+// The length of the boxes' month in the boxes' year; 0 for a month outside
+// 1 to 12: no day fits it.
+int DateEntrySet::largestDay() const
 {
-    const qint64 month = ValInt(monthText);
+    const qint64 month = ValInt(tPMnt->text());
+    const qint64 year = ValInt(tPyr->text());
     if (month < 1 || month > 12)
         return 0;
-    return app_.monthDays[size_t(month)];
+    return MonthDays(int(month), year > 0 && year <= 9999 ? int(year) : 0);
 }
 
 void DateEntrySet::placeList(QListWidget* list, QLineEdit* under, int heightTwips, int columns)
@@ -265,7 +267,7 @@ void DateEntrySet::ShowDatePicker(int kind)
         box = tPDt;
         height = config_.dayListHeight;
         columns = config_.dayColumns;
-        const int days = largestDay(tPMnt->text());
+        const int days = largestDay();
         for (int d = 1; d <= days; ++d)
             items << QString::number(d);
     } else if (kind == 2) {
@@ -308,7 +310,7 @@ void DateEntrySet::holdDayToMonth()
 {
     if (!tPDt)
         return;
-    const int largest = largestDay(tPMnt->text());
+    const int largest = largestDay();
     if (Val(tPDt->text()) > largest)
         tPDt->setText(largest > 0 ? QString::number(largest) : QString());
 }
@@ -317,7 +319,14 @@ void DateEntrySet::dayCheck()
 {
     if (tPDt->text().trimmed().isEmpty())
         tPDt->setText(workingPart(0));
-    const int largest = largestDay(tPMnt->text());
+    const qint64 month = ValInt(tPMnt->text());
+    if (month < 1 || month > 12) {
+        // No month length to hold the day to: the month itself is wrong.
+        app_.msg(QStringLiteral("Month must be from 1 to 12."), QStringLiteral("Month"), MsgIcon::Information,
+                 MsgButtons::Ok);
+        return;
+    }
+    const int largest = largestDay();
     if (Val(tPDt->text()) > largest) {
         const QString days = largest > 0 ? QString::number(largest) : QString();
         app_.msg(QStringLiteral("Maximum days in the month are ") + days, QStringLiteral("Max Days"),

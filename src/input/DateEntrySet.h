@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "data/MonthDays.h"
+
 #include <QPointer>
 #include <QString>
 #include <QListWidget>
@@ -70,7 +71,7 @@ public:
     QString monthText() const;
     QString yearText() const;
     // The stored date of the three texts; none when they make no date.
-    std::optional<QDate> date() const;
+    std::optional<SolarDate> date() const;
 
     QLabel* caption;         // " Day  Month   Year" over the boxes
     QFrame* boxFrame;        // borderless frame holding the boxes
@@ -88,7 +89,7 @@ private:
     QListWidget* makeList(const QString& name, int columns);
     void placeList(QListWidget* list, QLineEdit* under, int heightTwips, int columns);
     void pick(QListWidget* list, const QString& text);
-    int largestDay(const QString& monthText) const;
+    int largestDay() const;
     QString workingPart(int slot) const;
     void dayCheck();
     void monthCheck();

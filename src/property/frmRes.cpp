@@ -341,7 +341,7 @@ void frmRes::save()
     }
     if (text6->toPlainText().trimmed().isEmpty())
         text6->setPlainText(QStringLiteral("."));
-    const std::optional<QDate> from = dateOf(*Date1, QStringLiteral("From Date"));
+    const std::optional<SolarDate> from = dateOf(*Date1, QStringLiteral("From Date"));
     if (!from) {
         Date1->tPDt->setFocus();
         return;
@@ -364,7 +364,7 @@ void frmRes::save()
     rs.setValue(QStringLiteral("Contact3"), Text11->text().trimmed());
     rs.setValue(QStringLiteral("Act"), Check1->isChecked() ? -1 : 0);
     rs.setValue(QStringLiteral("Remarks"), text6->toPlainText().trimmed());
-    rs.setValue(QStringLiteral("FromDate"), *from);
+    rs.setValue(QStringLiteral("FromDate"), from->toText());
     rs.update();
     ShowRenters();
     Text2->setFocus();
@@ -485,7 +485,7 @@ void frmRes::addAllotment()
         Text1->setFocus();
         return;
     }
-    const std::optional<QDate> from = dateOf(*Date2, QStringLiteral("From Date"));
+    const std::optional<SolarDate> from = dateOf(*Date2, QStringLiteral("From Date"));
     if (!from) {
         Date2->tPDt->setFocus();
         return;
@@ -506,7 +506,7 @@ void frmRes::addAllotment()
         rs.setValue(QStringLiteral("RID"), renter);
         rs.setValue(QStringLiteral("LID"), location);
     }
-    rs.setValue(QStringLiteral("FDate"), *from);
+    rs.setValue(QStringLiteral("FDate"), from->toText());
     rs.setValue(QStringLiteral("Monthly"), Val(Text8->text()));
     rs.update();
     app_.db.exec("Update Locations set RID=" + rid + " where LID=" + lid);
@@ -535,13 +535,13 @@ bool frmRes::locationIsFree(qint64 location, qint64 renter)
     return false;
 }
 
-void frmRes::AddFirstRent(qint64 renter, qint64 location, const QDate& from)
+void frmRes::AddFirstRent(qint64 renter, qint64 location, const SolarDate& from)
 {
     // Opened on no row: the first rent is only added.
     Recordset rs(app_.db, QStringLiteral("MonthRec"), QStringLiteral("0=1"));
     rs.addNew();
     rs.setValue(QStringLiteral("RID"), renter);
-    rs.setValue(QStringLiteral("TrDate"), from);
+    rs.setValue(QStringLiteral("TrDate"), from.toText());
     rs.setValue(QStringLiteral("LOC"), 1);
     rs.setValue(QStringLiteral("TrType"), QStringLiteral("Rent"));
     rs.setValue(QStringLiteral("mont"), Date2->monthText() + u'-' + Date2->yearText());

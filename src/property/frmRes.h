@@ -50,7 +50,7 @@ private:
     // ---- the allotment ----
     void SetAllotmentEnabled(bool on);
     void ShowAllotments(qint64 renter);
-    void AddFirstRent(qint64 renter, qint64 location, const QDate& from);
+    void AddFirstRent(qint64 renter, qint64 location, const SolarDate& from);
     void fillVacantLocations(const QString& sql);
     void chooseLocation();
     void refreshAllotment();

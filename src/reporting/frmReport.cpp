@@ -335,8 +335,8 @@ void frmReport::rentBillingReport()
     QString renters =
         Check2->isChecked() ? "Renter : " + isolated(Combo2->currentText()) : QStringLiteral("Renters : All");
     if (Check3->isChecked())
-        renters += "   (" + startDate_.toString(QStringLiteral("dd-MM-yyyy")) + "  To : " +
-                   endDate_.toString(QStringLiteral("dd-MM-yyyy")) + ")";
+        renters += "   (" + FormatDate(startDate_, QStringLiteral("dd-MM-yyyy")) + "  To : " +
+                   FormatDate(endDate_, QStringLiteral("dd-MM-yyyy")) + ")";
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label15"), renters);
     SetReportHeader(app_, layout);
     ShowReport(reports_, layout, *query);
@@ -368,9 +368,10 @@ void frmReport::summaryReport()
         return;
     }
     // The month as a range of stored dates, so the date indexes serve.
-    const QDate first(int(year), int(month), 1);
+    const SolarDate first(int(year), int(month), 1);
     const auto inMonth = [&](const QString& column) {
-        return " Where " + column + ">=" + SqlDate(first) + " And " + column + "<" + SqlDate(first.addMonths(1)) + ' ';
+        return " Where " + column + ">=" + SqlDate(first) + " And " + column + "<" + SqlDate(first.firstOfNextMonth()) +
+               ' ';
     };
     const QString transactions =
         QStringLiteral(" FROM Types INNER JOIN (Locations INNER JOIN MonthRec ON Locations.LID = MonthRec.LID) ON "

@@ -2,7 +2,8 @@
 
 #include "screenkit/Screen.h"
 
-#include <QDate>
+#include "data/MonthDays.h"
+
 
 #include <optional>
 
@@ -59,8 +60,8 @@ private:
     void balanceSummary();
 
     ReportRegistry& reports_;
-    QDate startDate_;   // the range of the last "Report", for its captions
-    QDate endDate_;
+    SolarDate startDate_;   // the range of the last "Report", for its captions
+    SolarDate endDate_;
 
     QFrame* frmMn;               // holds everything, centred on the screen
     QTabWidget* SST;             // the three tabs

@@ -76,9 +76,9 @@ bool Screen::tryExec(const QString& sql)
     }
 }
 
-std::optional<QDate> Screen::dateOf(const DateEntrySet& set, const QString& field)
+std::optional<SolarDate> Screen::dateOf(const DateEntrySet& set, const QString& field)
 {
-    const std::optional<QDate> date = set.date();
+    const std::optional<SolarDate> date = set.date();
     if (date)
         return date;
     const QString typed = (set.tPDt ? set.dayText() + u'-' : QString()) + set.monthText() + u'-' + set.yearText();

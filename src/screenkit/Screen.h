@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AppContext.h"
+#include "data/MonthDays.h"
 #include "screenkit/Controls.h"
 
 #include <QDate>
@@ -64,10 +65,10 @@ protected:
     // false when it failed.
     bool tryExec(const QString& sql);
 
-    // The date of a date-entry set; when its boxes make no date (30 of month
-    // 2, month 13), a message naming the field ("From Date") and what was
+    // The date of a date-entry set; when its boxes name no day of the solar
+    // calendar (31 of month 7, month 13), a message naming the field ("From Date") and what was
     // typed, and none. Every screen refuses dates here.
-    std::optional<QDate> dateOf(const DateEntrySet& set, const QString& field);
+    std::optional<SolarDate> dateOf(const DateEntrySet& set, const QString& field);
 
     // Closes the screen, a child window of the main window or a window of its own.
     void closeScreen();

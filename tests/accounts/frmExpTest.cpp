@@ -225,13 +225,39 @@ TEST_F(Expenses, ARangeWithADateThatCannotBeStoredListsNothing)
     seed();
     open();
     click("Command6");
-    range(30, 2, 1, 3);   // no such stored date
+    range(31, 7, 1, 8);   // month 7 has 30 days
     click("Command6");
-    EXPECT_EQ(lastMessage(), "From Date 30-2-1405 does not exist. Correct its day, month or year.");
+    EXPECT_EQ(lastMessage(), "From Date 31-7-1405 does not exist. Correct its day, month or year.");
     EXPECT_EQ(column("MSS", 1).size(), 5);   // the earlier list stays
     EXPECT_EQ(label("Label4"), "4300.50");
     click("Command7");
     EXPECT_EQ(reports.made("rptExp"), nullptr);
+}
+
+TEST_F(Expenses, AnExpenseOnTheLastDayOfMonth6IsSavedListedAndFoundByItsDay)
+{
+    seed();
+    t.exec("insert into Expenses values (6,'1405-06-30',1,'Electricity','day before',10),"
+           "(7,'1405-07-01',1,'Electricity','day after',20)");
+    open();
+    chooseHead("Combo3", 0);
+    setDetails("Generator");
+    set("tPDt", "31");
+    set("tPMnt", "6");
+    set("tPyr", "1405");
+    type("Text5", "450");
+    click("Command1");
+    EXPECT_EQ(lastMessage(), "");
+    EXPECT_EQ(LookupText(t.db(), "Expenses", "Dat", "Details='Generator'"), "1405-06-31");
+
+    click("Command6");
+    range(31, 6, 31, 6);
+    click("Command6");
+    EXPECT_EQ(column("MSS", 1), QStringList({"8"}));
+    EXPECT_EQ(column("MSS", 2), QStringList({"31-06-1405"}));
+    EXPECT_EQ(label("Label4"), "450.00");
+    // The row read back into the date boxes.
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(Expenses, ReportCaptionsSayAllOrTheCriteria)

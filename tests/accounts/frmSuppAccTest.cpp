@@ -221,12 +221,40 @@ TEST_F(PersonLedger, SaveRefusesWhatIsMissingAndWritesNothing)
 TEST_F(PersonLedger, ADateThatDoesNotExistIsRefused)
 {
     lookUp("1");
-    setDate(30, 2, 1405);   // no such stored date
+    setDate(30, 12, 1404);   // 1404 is no leap year
     set("Text10", "x");
     set("Text9", "5");
     click("C1");
-    EXPECT_EQ(shown().back().text, "Date 30-2-1405 does not exist. Correct its day, month or year.");
+    EXPECT_EQ(shown().back().text, "Date 30-12-1404 does not exist. Correct its day, month or year.");
     EXPECT_EQ(CountRecords(t.db(), "PersonalAcc", "SID>0"), 0);
+
+    setDate(30, 12, 1403);   // 1403 is
+    click("C1");
+    EXPECT_EQ(shown().back().text, "Record Saved.");
+    EXPECT_EQ(rows(1), QStringList({"1 1403-12-30 x 5"}));
+}
+
+TEST_F(PersonLedger, AnEntryOnDay31OfMonth2ComesBetweenDay30AndMonth3)
+{
+    lookUp("1");
+    const auto entryOn = [&](int day, int month, const QString& details, const QString& due) {
+        key("Text7", Qt::Key_Return);
+        setDate(day, month, 1405);
+        set("Text10", details);
+        set("Text9", due);
+        set("Text11", "0");
+        click("C1");
+        EXPECT_EQ(lastMessage(), "Record Saved.") << details.toStdString();
+    };
+    entryOn(1, 3, "first of 3", "100");
+    entryOn(30, 2, "thirtieth", "10");
+    entryOn(31, 2, "thirty-first", "1");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-02-30 thirtieth 10", "2 1405-02-31 thirty-first 11",
+                                    "3 1405-03-01 first of 3 111"}));
+    EXPECT_EQ(column("MSCD", 2), QStringList({"01-03-1405", "31-02-1405", "30-02-1405"}));
+    // Loading the row puts its own day back into the boxes.
+    doubleClickRow(get<FlexGrid>("MSCD"), 2);
+    EXPECT_EQ(QStringList({text("tPDt"), text("tPMnt"), text("tPyr")}), QStringList({"31", "02", "1405"}));
 }
 
 TEST_F(PersonLedger, OnlyOneAmountIsKeptAndNewBalFollowsTheTyping)

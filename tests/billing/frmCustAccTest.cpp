@@ -194,6 +194,31 @@ TEST_F(Ledger, ARenterWithoutRoomStoresLocationZeroAndZeroAmountsAreSaved)
     EXPECT_EQ(cell("MSCD", 1, 5), "No Location");
 }
 
+TEST_F(Ledger, AReceiptOnDay31OfMonth2IsSavedListedReadBackAndPrinted)
+{
+    seed();
+    open();
+    lookUp("1");
+    set("tPDt", "31");
+    set("tPMnt", "2");
+    set("tPyr", "1405");
+    set("Text1", "2-1405");
+    entry("Rent received", "750", "0");
+    click("C1");
+    EXPECT_EQ(lastMessage(), "Record Saved.");
+    EXPECT_EQ(LookupText(t.db(), "MonthRec", "TrDate", "RID=1"), "1405-02-31");
+    EXPECT_EQ(column("MSCD", 2), QStringList({"31-02-1405"}));
+    set("tPDt", "1");
+    load(1);
+    EXPECT_EQ(QStringList({text("tPDt"), text("tPMnt"), text("tPyr")}), QStringList({"31", "02", "1405"}));
+
+    click("Command2");
+    ReportLayout* layout = reports.made("AccDetail");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
+    EXPECT_EQ(reports.existingPreview(layout->name())->pageModel().withText("31-02-1405").size(), 1u);
+}
+
 TEST_F(Ledger, NewBalanceFollowsEveryChangeInBothModes)
 {
     seed();
@@ -392,7 +417,7 @@ TEST_F(Ledger, SaveRefusesAMissingCodeDetailsOrDateAndStoresNothing)
         {"  ", "Rent", "1", "9", "Enter Code Please.", "Code", "Text7"},
         {"77", "Rent", "1", "9", "Enter Code Please.", "Code", "Text7"},   // no renter 77
         {"1", " ", "1", "9", "Enter Details", "Details", "Text10"},
-        {"1", "Rent", "31", "2", "Date 31-2-1405 does not exist. Correct its day, month or year.", "Date", nullptr},
+        {"1", "Rent", "31", "7", "Date 31-7-1405 does not exist. Correct its day, month or year.", "Date", nullptr},
         {"1", "Rent", "1", "0", "Date 1-0-1405 does not exist. Correct its day, month or year.", "Date", nullptr},
     };
     for (const Case& c : cases) {

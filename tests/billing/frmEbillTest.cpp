@@ -175,10 +175,10 @@ TEST_F(Billing, SaveChecksComeInOrderAndStoreNothing)
     }
     setCombo("Combo1", "1      Shop 1");
     set("Text4", "50");
-    set("tPDt", "30");
-    set("tPMnt", "2");
+    set("tPDt", "31");
+    set("tPMnt", "7");
     click("Command111");
-    EXPECT_EQ(lastMessage(), "Date 30-2-1405 does not exist. Correct its day, month or year.");
+    EXPECT_EQ(lastMessage(), "Date 31-7-1405 does not exist. Correct its day, month or year.");
     EXPECT_EQ(bills(), 0);
     EXPECT_TRUE(get<WanButtonPNG>("Command111")->isEnabled());
 }

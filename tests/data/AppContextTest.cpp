@@ -14,10 +14,6 @@ TEST(AppContextTest, IsWholeWhenBuilt)
     const QString folder = QDir::tempPath() + "/tenora-context";
     AppContext app(folder, std::move(messages), std::make_unique<ScriptedDialogs>(), std::move(clock), nullptr);
 
-    // The month table, before any screen has opened.
-    const std::array<int, 13> months{0, 31, 29, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30};
-    EXPECT_EQ(app.monthDays, months);
-    static_assert(std::is_const_v<decltype(app.monthDays)>, "the month table is filled once, when built");
     static_assert(std::is_const_v<decltype(app.passwords)>, "the password store is handed in when built");
     EXPECT_EQ(app.passwords, nullptr);
 

@@ -49,6 +49,11 @@ TEST(ValueFormat, FormatsDatesAndNumbersLikeTheStatementsExpect)
         {"2026-12-10", "dd-MMM-yyyy", "10-Dec-2026"},
         {"1405-09-05 00:00:00", "dd-mm-yyyy", "05-09-1405"},
         {QDate(1405, 1, 2), "d-M-yy", "2-1-05"},
+        {"1405-02-31", "dd-MM-yyyy", "31-02-1405"},
+        {"1405-04-31", "dd/MM/yyyy", "31/04/1405"},
+        {"1403-12-30", "dd-MM-yyyy", "30-12-1403"},
+        {"1405-07-31", "dd-MM-yyyy", "1405-07-31"},   // no such day: shown as stored
+        {"1404-12-30", "dd-MM-yyyy", "1404-12-30"},
         {1234.5, "0", "1235"},
         {-20.4, "0", "-20"},
         {-0.4, "0", "0"},
@@ -62,6 +67,30 @@ TEST(ValueFormat, FormatsDatesAndNumbersLikeTheStatementsExpect)
     for (const auto& c : cases)
         EXPECT_EQ(FormatValue(c.value, c.pattern).toString(), c.want) << c.pattern.toStdString();
     EXPECT_TRUE(FormatValue(QVariant(), "dd-MM-yyyy").isNull());
+}
+
+// Stored days of the solar calendar that no other calendar has pass through
+// the statement functions and the range conditions in calendar order.
+TEST(SqlDialect, StatementFunctionsReadEverySolarDay)
+{
+    TestApp t;
+    t.exec("insert into ExpHead values (1,'Repairs')");
+    t.exec("insert into Expenses values (1,'1405-02-30',1,'Repairs','a',1),(2,'1405-02-31',1,'Repairs','b',2),"
+           "(3,'1405-03-01',1,'Repairs','c',4),(4,'1405-04-31',1,'Repairs','d',8),(5,'1403-12-30',1,'Repairs','e',16)");
+    const ResultSet rs = t.db().select("select format(Dat,'dd-MM-yyyy'), Day(Dat), Month(Dat), Year(Dat) from Expenses "
+                                       "order by Dat");
+    QStringList shown;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        shown << QString("%1 %2/%3/%4").arg(rs.value(r, 0).toString(), rs.value(r, 1).toString(),
+                                            rs.value(r, 2).toString(), rs.value(r, 3).toString());
+    EXPECT_EQ(shown, QStringList({"30-12-1403 30/12/1403", "30-02-1405 30/2/1405", "31-02-1405 31/2/1405",
+                                  "01-03-1405 1/3/1405", "31-04-1405 31/4/1405"}));
+    const auto amount = [&](const QString& where) {
+        return SumColumn(t.db(), "select sum(Amount) from Expenses where " + where).toDouble();
+    };
+    EXPECT_EQ(amount("Dat>=#2/31/1405# and Dat<=#2/31/1405#"), 2);
+    EXPECT_EQ(amount("Month(Dat)=2 and Year(Dat)=1405"), 3);
+    EXPECT_EQ(amount("Dat>#2/30/1405# and Dat<#4/31/1405#"), 6);
 }
 
 namespace {

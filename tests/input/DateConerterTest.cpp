@@ -16,10 +16,24 @@ std::string show(const Fields& f)
     return (f[0] + '/' + f[1] + '/' + f[2]).toStdString();
 }
 
-TEST(DateConerter, MonthDaysTable)
+// The lengths every day check and day list uses, and the leap years that
+// decide month 12.
+TEST(DateConerter, MonthDaysOfTheSolarCalendar)
 {
-    const std::array<int, 13> expected{0, 31, 29, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30};
-    EXPECT_EQ(InitMonthDays(), expected);
+    const std::array<int, 13> common{0, 31, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30, 29};
+    for (const int year : {1400, 1401, 1402, 1404, 1405, 0}) {
+        std::array<int, 13> lengths{};
+        for (int month = 1; month <= 12; ++month)
+            lengths[size_t(month)] = MonthDays(month, year);
+        EXPECT_EQ(lengths, common) << year;
+    }
+    for (const int year : {1399, 1403}) {
+        EXPECT_EQ(MonthDays(12, year), 30) << year;
+        EXPECT_EQ(MonthDays(7, year), 30) << year;
+        EXPECT_EQ(MonthDays(6, year), 31) << year;
+    }
+    EXPECT_EQ(MonthDays(0, 1405), 0);
+    EXPECT_EQ(MonthDays(13, 1405), 0);
 }
 
 struct SolarCase {
@@ -91,45 +105,56 @@ struct FieldsCase {
     const char* day;
     const char* month;
     const char* year;
-    QDate expected;  // invalid: no date
+    const char* stored;  // null: no date
 };
 
-TEST(DateConerter, FieldsToDateStoresTheNumbersUnchanged)
+// What a screen stores for its three boxes: the solar numbers as typed, for
+// every day the solar calendar has and for no other.
+TEST(DateConerter, FieldsToDateStoresEverySolarDayAsTyped)
 {
     const FieldsCase cases[] = {
-        {"5", "9", "1405", {1405, 9, 5}},
-        {"07", "09", "1405", {1405, 9, 7}},
-        {"1 9", " 2", "1405", {1405, 2, 19}},
-        {"31", "7", "1405", {1405, 7, 31}},
-        {"29", "2", "1404", {1404, 2, 29}},
-        {"29", "2", "1600", {1600, 2, 29}},
-        {"31", "4", "1405", {}},
-        {"31", "6", "1405", {}},
-        {"31", "9", "1405", {}},
-        {"31", "11", "1405", {}},
-        {"30", "2", "1404", {}},
-        {"29", "2", "1405", {}},
-        {"29", "2", "1500", {}},
-        {"", "9", "1405", {}},
-        {"32", "1", "1405", {}},
-        {"5.5", "9", "1405", {}},
-        {"5", "0", "1405", {}},
-        {"5", "13", "1405", {}},
-        {"5", "", "1405", {}},
-        {"5", "9", "", {}},
-        {"5", "9", "0", {}},
-        {"5", "9", "14a5", {}},
-        {"5", "9", "-1405", {}},
-        {"5", "9", "10000", {}},
+        {"5", "9", "1405", "1405-09-05"},
+        {"07", "09", "1405", "1405-09-07"},
+        {"1 9", " 2", "1405", "1405-02-19"},
+        {"29", "2", "1405", "1405-02-29"},
+        {"30", "2", "1405", "1405-02-30"},
+        {"31", "2", "1405", "1405-02-31"},
+        {"31", "4", "1405", "1405-04-31"},
+        {"31", "6", "1405", "1405-06-31"},
+        {"30", "7", "1405", "1405-07-30"},
+        {"30", "11", "1405", "1405-11-30"},
+        {"29", "12", "1404", "1404-12-29"},
+        {"30", "12", "1403", "1403-12-30"},
+        {"30", "12", "1399", "1399-12-30"},
+        {"31", "7", "1405", nullptr},
+        {"31", "9", "1405", nullptr},
+        {"31", "11", "1405", nullptr},
+        {"30", "12", "1404", nullptr},
+        {"30", "12", "1405", nullptr},
+        {"30", "12", "1402", nullptr},
+        {"31", "12", "1403", nullptr},
+        {"", "9", "1405", nullptr},
+        {"0", "9", "1405", nullptr},
+        {"32", "1", "1405", nullptr},
+        {"5.5", "9", "1405", nullptr},
+        {"5", "0", "1405", nullptr},
+        {"5", "13", "1405", nullptr},
+        {"5", "", "1405", nullptr},
+        {"5", "9", "", nullptr},
+        {"5", "9", "0", nullptr},
+        {"5", "9", "14a5", nullptr},
+        {"5", "9", "-1405", nullptr},
+        {"5", "9", "10000", nullptr},
     };
     for (const auto& c : cases) {
         const auto date = FieldsToDate(c.day, c.month, c.year);
         const std::string at = std::string(c.day) + '/' + c.month + '/' + c.year;
-        if (c.expected.isValid()) {
+        if (c.stored) {
             ASSERT_TRUE(date.has_value()) << at;
-            EXPECT_EQ(*date, c.expected) << at;
+            EXPECT_EQ(date->toText(), c.stored) << at;
+            EXPECT_EQ(SolarDate::fromText(date->toText()), *date) << at;
         } else {
-            EXPECT_FALSE(date.has_value()) << at << " gave " << date->toString(Qt::ISODate).toStdString();
+            EXPECT_FALSE(date.has_value()) << at << " gave " << date->toText().toStdString();
         }
     }
 }
@@ -145,7 +170,7 @@ TEST(DateConerter, TextToFieldsKeepsLeadingZeros)
 TEST(DateConerter, SqlDateIsMonthDayYearBetweenHashes)
 {
     EXPECT_EQ(SqlDate({1405, 9, 5}), "#9/5/1405#");
-    EXPECT_EQ(SqlDate({2025, 12, 31}), "#12/31/2025#");
+    EXPECT_EQ(SqlDate({1405, 2, 31}), "#2/31/1405#");
     EXPECT_EQ(SqlDate({99, 1, 2}), "#1/2/0099#");
 }
 

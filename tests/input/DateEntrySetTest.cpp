@@ -159,7 +159,7 @@ TEST_F(DateSetTest, TheThirteenSetsDifferAsConfigured)
         other->setFocus();
         EXPECT_EQ(s.monthText(), c.monthCheck ? "12" : "15");
         if (!c.monthOnly)
-            EXPECT_EQ(s.dayText(), c.monthCheck ? "30" : "31");
+            EXPECT_EQ(s.dayText(), c.monthCheck ? "29" : "31");   // month 12 of a common year
 
         const int bar = s.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         QTest::mouseDClick(s.tPyr, Qt::LeftButton);
@@ -195,37 +195,55 @@ TEST_F(DateSetTest, ShowWorkingDateTakesTodayPlusTheOffset)
     EXPECT_EQ(QStringList({month.monthText(), month.yearText()}), QStringList({want[1], want[2]}));
 }
 
+// 21 May is 31 Ordibehesht: the working date of that day is a date like any other.
+TEST_F(DateSetTest, TheWorkingDateOfDay31OfMonth2IsADate)
+{
+    app().dayOffset = int(QDate(2026, 12, 10).daysTo(QDate(2026, 5, 21)));
+    DateEntrySet& s = host(DateSetKind::LedgerDate);
+    s.ShowWorkingDate();
+    EXPECT_EQ(QStringList({s.dayText(), s.monthText(), s.yearText()}), QStringList({"31", "2", "1405"}));
+    ASSERT_TRUE(s.date().has_value());
+    EXPECT_EQ(s.date()->toText(), "1405-02-31");
+}
+
 TEST_F(DateSetTest, LeavingTheDayHoldsItToTheMonth)
 {
     struct Case {
         DateSetKind kind;
         const char* month;
+        const char* year;
         const char* day;
         const char* message;   // nullptr: none
+        const char* title;
         const char* after;
     };
     using K = DateSetKind;
+    const char* const maxDays = "Max Days";
     const std::vector<Case> cases = {
-        {K::LedgerDate, "2", "31", "Maximum days in the month are 29", "29"},
-        {K::LedgerDate, "8", "31", "Maximum days in the month are 30", "30"},
-        {K::LedgerDate, "7", "31", nullptr, "31"},
-        {K::LedgerDate, "12", "30", nullptr, "30"},
-        {K::LedgerDate, "0", "5", "Maximum days in the month are ", ""},
-        {K::LedgerDate, "0", "0", nullptr, "0"},
-        {K::RenterFrom, "13", "5", "Maximum days in the month are ", ""},   // no month check there
-        {K::RenterFrom, "99", "", "Maximum days in the month are ", ""},
+        {K::LedgerDate, "2", "1405", "31", nullptr, nullptr, "31"},
+        {K::LedgerDate, "4", "1405", "31", nullptr, nullptr, "31"},
+        {K::LedgerDate, "6", "1405", "32", "Maximum days in the month are 31", maxDays, "31"},
+        {K::LedgerDate, "7", "1405", "31", "Maximum days in the month are 30", maxDays, "30"},
+        {K::LedgerDate, "11", "1405", "30", nullptr, nullptr, "30"},
+        {K::LedgerDate, "12", "1405", "30", "Maximum days in the month are 29", maxDays, "29"},
+        {K::LedgerDate, "12", "1403", "30", nullptr, nullptr, "30"},
+        {K::LedgerDate, "12", "", "30", "Maximum days in the month are 29", maxDays, "29"},
+        {K::LedgerDate, "0", "1405", "5", "Month must be from 1 to 12.", "Month", "5"},
+        {K::RenterFrom, "13", "1405", "5", "Month must be from 1 to 12.", "Month", "5"},   // no month check there
+        {K::RenterFrom, "0", "1405", "5", "Month must be from 1 to 12.", "Month", "5"},
+        {K::RenterFrom, "99", "1405", "3", "Month must be from 1 to 12.", "Month", "3"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.month) + "/" + c.day);
+        SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year);
         DateEntrySet& s = host(c.kind);
         messages().shown.clear();
-        s.setTexts("1", c.month, "1405");
+        s.setTexts("1", c.month, c.year);
         enterAndLeave(s.tPDt, c.day);
         EXPECT_EQ(s.dayText(), c.after);
         if (c.message) {
             ASSERT_EQ(messages().shown.size(), 1u);
             EXPECT_EQ(messages().last().text, c.message);
-            EXPECT_EQ(messages().last().title, "Max Days");
+            EXPECT_EQ(messages().last().title, c.title);
             EXPECT_EQ(messages().last().icon, MsgIcon::Information);
             EXPECT_EQ(messages().last().buttons, MsgButtons::Ok);
         } else {
@@ -262,12 +280,15 @@ TEST_F(DateSetTest, PickListsFollowTheBoxes)
     DateEntrySet& s = host(DateSetKind::ExpenseDate);
     struct Case {
         const char* month;
+        const char* year;
         int days;
     };
-    for (const Case& c : std::vector<Case>{{"7", 31}, {"8", 30}, {"2", 29}, {"0", 0}, {"", 0}}) {
-        s.setTexts("1", c.month, "1405");
+    const std::vector<Case> cases = {{"2", "1405", 31}, {"6", "1405", 31}, {"7", "1405", 30}, {"12", "1405", 29},
+                                     {"12", "1403", 30}, {"12", "", 29},    {"0", "1405", 0},  {"", "1405", 0}};
+    for (const Case& c : cases) {
+        s.setTexts("1", c.month, c.year);
         QTest::mouseDClick(s.tPDt, Qt::LeftButton);
-        EXPECT_EQ(items(s.PlstD), range(1, c.days)) << c.month;
+        EXPECT_EQ(items(s.PlstD), range(1, c.days)) << c.month << "-" << c.year;
     }
     QTest::mouseDClick(s.tPMnt, Qt::LeftButton);
     EXPECT_EQ(items(s.PlstM), range(1, 12));
@@ -280,7 +301,7 @@ TEST_F(DateSetTest, PickListsFollowTheBoxes)
 TEST_F(DateSetTest, PicksFillTheBoxAndHideTheList)
 {
     DateEntrySet& s = host(DateSetKind::ExpenseDate);
-    s.setTexts("31", "7", "1405");
+    s.setTexts("31", "6", "1405");
 
     QTest::mouseDClick(s.tPMnt, Qt::LeftButton);
     pick(s.PlstM, "8");

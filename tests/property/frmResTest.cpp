@@ -254,7 +254,8 @@ TEST_F(Renters, AnEmptyNameOrADateThatDoesNotExistStoresNothing)
     EXPECT_EQ(last().icon, MsgIcon::Critical);
 
     struct Case { QString d, m, y; };
-    const Case bad[] = {{"30", "2", "1405"}, {"5", "13", "1405"}, {"5", "9", ""}, {"0", "9", "1405"}};
+    const Case bad[] = {{"31", "7", "1405"}, {"30", "12", "1404"}, {"5", "13", "1405"}, {"5", "9", ""},
+                        {"0", "9", "1405"}};
     for (const Case& c : bad) {
         type("Text2", "Karim Zai");
         setDate("1", c.d, c.m, c.y);
@@ -575,6 +576,24 @@ TEST_F(Renters, AllottingLocation12ToRenter7WritesTheAllotmentTheRenterAndTheFir
     EXPECT_EQ(t.scalar("select Due from MonthRec where LID=13").toDouble(), 0);
 }
 
+TEST_F(Renters, AnAllotmentFromDay31OfMonth4IsStoredListedAndReadBack)
+{
+    seedLocations();
+    seedRenter(7, "Karim Zai", true, "1405-02-31");
+    open();
+    EXPECT_EQ(column("MSM", 7), QStringList({"31-02-1405"}));
+    loadRenter(7);
+    EXPECT_EQ(QStringList({text("tPDt1"), text("tPMnt1"), text("tPyr1")}), QStringList({"31", "02", "1405"}));
+    allot(12, "5000", "31", "4", "1405");
+    EXPECT_EQ(t.messages().shown.size(), 1u) << last().text.toStdString();   // the question alone
+    EXPECT_EQ(LookupText(t.db(), "RoomAllot", "FDate", "LID=12"), "1405-04-31");
+    EXPECT_EQ(LookupText(t.db(), "MonthRec", "TrDate", "LID=12"), "1405-04-31");
+    EXPECT_EQ(column("MSF", 3), QStringList({"31-04-1405"}));
+    choose("MSF", 1);
+    click("cmdEdt");
+    EXPECT_EQ(QStringList({text("tPDt2"), text("tPMnt2"), text("tPyr2")}), QStringList({"31", "04", "1405"}));
+}
+
 TEST_F(Renters, AnAddAnsweredNoOrMissingItsLocationOrRenterStoresNothing)
 {
     seedLocations();
@@ -597,9 +616,9 @@ TEST_F(Renters, AnAddAnsweredNoOrMissingItsLocationOrRenterStoresNothing)
     EXPECT_EQ(last().title, "Renter");
 
     set("Text1", "7");
-    setDate("2", "31", "2", "1405");
+    setDate("2", "31", "7", "1405");
     click("CmdAdd");
-    EXPECT_EQ(last().text, "From Date 31-2-1405 does not exist. Correct its day, month or year.");
+    EXPECT_EQ(last().text, "From Date 31-7-1405 does not exist. Correct its day, month or year.");
 
     t.exec("update Locations set RID=9 where LID>0");
     click("cmdRef");

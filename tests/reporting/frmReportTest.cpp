@@ -1,6 +1,7 @@
 // The "Reporting" screen driven through its controls, its reports checked on
 // the printed page.
 #include "ScreenTest.h"
+#include "billing/frmCustAcc.h"
 #include "data/AccessRoutines.h"
 #include "data/ValueFormat.h"
 #include "input/NumericText.h"
@@ -444,8 +445,8 @@ TEST_F(Reporting, ARangeEndThatIsNoDatePrintsNothingAndSaysSo)
     };
     const std::vector<Case> cases = {
         {"1-1-1405", "31-9-1405", "31-9-1405", true},
-        {"30-2-1405", "1-3-1405", "30-2-1405", true},
-        {"31-6-1405", "1-10-1405", "31-6-1405", false},   // the captions need it even unticked
+        {"31-7-1405", "1-8-1405", "31-7-1405", true},
+        {"30-12-1405", "1-10-1405", "30-12-1405", false},   // the captions need it even unticked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -460,6 +461,51 @@ TEST_F(Reporting, ARangeEndThatIsNoDatePrintsNothingAndSaysSo)
         EXPECT_EQ(shown().back().title, "Date");
         EXPECT_EQ(shown().back().icon, MsgIcon::Critical);
     }
+}
+
+// A receipt typed on the ledger for 31 Ordibehesht: found by a report of
+// that one day, between the rows of the days around it, and counted in the
+// summary of its month.
+TEST_F(Reporting, AReceiptOfDay31OfMonth2IsReportedOnItsDayAndSummedInItsMonth)
+{
+    seed();
+    t.exec("insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) values "
+           "(20,1,1,'1405-02-30','2-1405','day before',0,30,1,'Rent'),"
+           "(21,1,1,'1405-03-01','3-1405','day after',0,10,1,'Rent')");
+    {
+        frmCustAcc ledger(t.app(), reports);
+        ledger.show();
+        const auto box = [&](const char* name) { return ledger.findChild<QLineEdit*>(name); };
+        box("Text7")->setText("1");
+        QTest::keyClick(box("Text7"), Qt::Key_Return);
+        box("tPDt")->setText("31");
+        box("tPMnt")->setText("2");
+        box("tPyr")->setText("1405");
+        box("Text1")->setText("2-1405");
+        box("Text10")->setText("Rent received");
+        box("Text9")->setText("750");
+        box("Text11")->setText("0");
+        ledger.findChild<QAbstractButton*>("C1")->click();
+    }
+    ASSERT_EQ(shown().back().text, "Record Saved.");
+    const QString receipt = LookupText(t.db(), "MonthRec", "TrID", "TrDate='1405-02-31'");
+
+    open();
+    tick("Check3", true);
+    setRange("31-2-1405", "31-2-1405");
+    click("Command333");
+    ASSERT_TRUE(previewed("rptRentRep"));
+    const PageModel& page = printed("rptRentRep");
+    EXPECT_EQ(texts(page, "txtTrID"), QStringList({receipt}));
+    EXPECT_EQ(texts(page, "txtTrDate"), QStringList({"31-02-1405"}));
+    EXPECT_EQ(one(page, "fnRec"), sum("select sum(Rec) from MonthRec where TrDate='1405-02-31'"));
+    EXPECT_EQ(one(page, "Label15"), "Renters : All   (31-02-1405  To : 31-02-1405)");
+
+    set("tPMnt", "2");
+    set("tPyr", "1405");
+    click("WanButton1");
+    // The shop's rent of month 2: 6000 seeded, 30 on the 30th, 750 on the 31st.
+    EXPECT_EQ(DisplayText(t.scalar("select Amountin from HSummary where HName='Shop' and Details='Rent'")), "6780");
 }
 
 // ---- summary ----

@@ -143,7 +143,6 @@ TEST_F(ShellTest, HandOverOpensTheMainWindowWithTheLoginBeforeLogin)
     EXPECT_EQ(md->screens().find("frmLogin")->windowTitle(), "Login ");
     EXPECT_EQ(md->screens().find("frmMain"), nullptr);
     EXPECT_TRUE(QFile::exists(passwordFile())) << "the main window's load makes the password file";
-    EXPECT_EQ(app().monthDays[7], 31);
     EXPECT_TRUE(quits.empty());
     EXPECT_TRUE(messages().shown.empty());
 }
