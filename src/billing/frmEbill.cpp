@@ -82,6 +82,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label8 = named(new QLabel(QStringLiteral(" Room/Shop Billed Balance:"), frmMn), "Label8");
     Label2 = named(new QLabel(QStringLiteral("0.00"), frmMn), "Label2");
+    labelFor(Label8, Label2);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* bar : {Label8, Label2}) {
         bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
@@ -126,7 +127,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     root->addStretch();
 
     for (QLineEdit* reading : {Text3, Text4, Text6})
-        KeyRule::digitsOnly(reading);
+        KeyRule::amount(reading);
     KeyRule::noTyping(Combo1);
     KeyRule::noTyping(Combo2);
     for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6})
@@ -144,7 +145,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     onClick(Command222, [this] { deleteBill(); });
     onClick(Command333, [this] { report(); });
     onClick(Command444, [this] { ClearAll(); });
-    onClick(Command555, [this] { window()->close(); });
+    onClick(Command555, [this] { closeScreen(); });
     onDoubleClick(MSM, [this] { loadSelectedBill(); });
 
     guard([this] { ClearAll(); });
@@ -240,6 +241,8 @@ void frmEbill::save()
             return;
         }
     }
+    if (!amountsFit({Text3, Text4, Text6, Text7}))
+        return;
     const std::optional<QDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;

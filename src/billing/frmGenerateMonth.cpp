@@ -93,7 +93,7 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     Frame1->setMinimumWidth(900);
 
     onClick(cmdGenerate, [this] { generate(); });
-    onClick(cmdClose, [this] { window()->close(); });
+    onClick(cmdClose, [this] { closeScreen(); });
     onTextChange(monthSet->tPMnt, [this] { ShowList(); });
     onTextChange(monthSet->tPyr, [this] { ShowList(); });
     connect(MSG, &FlexGrid::cellTicked, this, [this](int row, int, bool ticked) {

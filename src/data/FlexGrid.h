@@ -62,7 +62,9 @@ public:
     void setCellBold(int row, int col, bool on) { model_->setBold(row, col, on); }
 
     // The width a screen set, in twips. A column shown is never narrower than
-    // its widest number, so no amount is cut to "123456...".
+    // its widest number, so no amount is cut to "123456...". Width the grid
+    // has to spare goes first to columns whose texts are cut, then to the
+    // column of the widest text.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     void setColAlignment(int col, Qt::Alignment alignment) { model_->setColumnAlignment(col, alignment); }
@@ -86,12 +88,19 @@ signals:
     void cellTicked(int row, int col, bool ticked);
     void currentCellChanged(int row, int col);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void applyWidth(int col);
+    void fitColumns();
     void findWidestNumbers();
+    void noteWidest(int col, const QString& text);
     int numberWidth(int col) const;   // pixels
+    int textWidth(int col) const;     // pixels
 
     FlexGridModel* model_;
     std::vector<int> widths_;      // twips per column
     std::vector<QString> widestNumber_;   // per column: its longest number
+    std::vector<QString> widestText_;     // per column: its longest other text
 };

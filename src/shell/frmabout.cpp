@@ -6,7 +6,6 @@
 #include "shell/BuildSettings.h"
 
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", QStringLiteral("About"), parent)
@@ -33,10 +32,9 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     column->addWidget(Label2);
     column->addWidget(Command1, 0, Qt::AlignHCenter);
 
-    onClick(Command1, [this] { close(); });
+    onClick(Command1, [this] { closeScreen(); });
     KeyRule::buttonKeys(Command1);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    escapeCloses();
     setFocusProxy(Command1);
     fixedWindow(400, 240);
 }
