@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,7 +60,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Label1_7 = makeCaption("Label1_7", QStringLiteral("Remarks:"), Frame1);
     Text6 = make<QPlainTextEdit>("Text6", Frame1);
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text6->setMaximumHeight(70);
+    Text6->setFixedHeight(70);
     Text6->setTabChangesFocus(true);
     Command111 = makeButton("Command111", QStringLiteral("Save"), Frame1);
     Command444 = makeButton("Command444", QStringLiteral("Clear"), Frame1);
@@ -90,11 +91,19 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     leaving->addRow(Label1_5, Frame3);
     labelFor(Label1_7, Text6);
     leaving->addRow(Label1_7, Text6);
+    // Both forms' boxes start at one line; no row grows.
+    std::vector<QWidget*> captions;
+    for (QFormLayout* f : {form, leaving})
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (QLayoutItem* item = f->itemAt(r, QFormLayout::LabelRole); item && item->widget())
+                captions.push_back(item->widget());
     int captionWidth = 0;
-    for (QLabel* caption : Frame1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* caption : captions)
         captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    for (QLabel* caption : Frame1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* caption : captions)
         caption->setMinimumWidth(captionWidth);
+    for (QWidget* w : std::initializer_list<QWidget*>{dates1, dates2, Frame3})
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* buttons = new QHBoxLayout;
     for (WanButtonPNG* b : {Command111, Command444, Command222, Command333, Command555}) {
         buttons->addWidget(b);
