@@ -65,6 +65,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     Text7->setReadOnly(true);
     Text9 = make<QPlainTextEdit>("Text9", frmMn);
     Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text9->setTabChangesFocus(true);   // Tab goes on to the buttons
     Text9->setMaximumHeight(TwipsToPixels(900, this));
     Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
                                    QStringLiteral("Save"), frmMn);

@@ -4,6 +4,9 @@
 
 #include "input/WanButtonPNG.h"
 
+#include <QRadioButton>
+#include <QSet>
+
 namespace {
 
 struct CloseCase {
@@ -75,4 +78,44 @@ TEST_F(ShellTest, EveryScreenClosesByItsOwnCloseAndTheProgramGoesOn)
     covered.sort();
     EXPECT_EQ(covered, md.screens().names());
     EXPECT_TRUE(messages().shown.empty()) << messages().last().text.toStdString();
+}
+
+// Tab reaches every control of the entry screens (a group of options once:
+// the arrows move within it).
+TEST_F(ShellTest, TabReachesEveryControlOfTheEntryScreens)
+{
+    logIn();
+    frmMD& md = mainWindow();
+    const std::pair<const char*, const char*> screens[] = {
+        {"frmRes", "mnuResidents"}, {"frmEbill", "mnuBilling"},     {"frmExp", "mnuExpenses"},
+        {"frmInvestors", "mnuInvestors"}, {"frmPersons", "mnuPersons"}, {"frmSuppAcc", "mnuGenAccounts"},
+        {"frmCustAcc", "mnuRecovery"}};
+    for (const auto& [name, item] : screens) {
+        SCOPED_TRACE(name);
+        action(item)->trigger();
+        QWidget* screen = md.screens().find(name);
+        ASSERT_NE(screen, nullptr);
+        QApplication::setActiveWindow(&md);
+        // A control, or for an option its group (its parent).
+        const auto stop = [](QWidget* w) { return qobject_cast<QRadioButton*>(w) ? w->parentWidget() : w; };
+        QList<QWidget*> controls;
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(screen) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                controls << w;
+        }
+        ASSERT_FALSE(controls.isEmpty());
+        controls.first()->setFocus();
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 3 * controls.size() && QApplication::focusWidget(); ++i) {
+            reached.insert(stop(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList missed;
+        for (QWidget* w : controls)
+            if (!reached.contains(stop(w)))
+                missed << w->objectName();
+        EXPECT_EQ(missed, QStringList());
+        closeScreen(screen);
+        settle();
+    }
 }
