@@ -54,7 +54,7 @@ frmExp::frmExp(AppContext& app, ReportRegistry& reports, QWidget* parent)
     buildHeadTab();
     Command4 = makeButton("Command4", QStringLiteral("Close"), frmMn);
     KeyRule::buttonKeys(Command4);
-    onClick(Command4, [this] { window()->close(); });
+    onClick(Command4, [this] { closeScreen(); });
 
     auto* frame = new QVBoxLayout(frmMn);
     frame->addWidget(SST, 1);
@@ -128,7 +128,7 @@ void frmExp::buildEntryTab()
     SST->addTab(tab, QStringLiteral("Add Expenses"));
 
     KeyRule::noTyping(Combo3);
-    KeyRule::digitsOnly(Text5);
+    KeyRule::amount(Text5);
     KeyRule::enterToNext(Text5);
     onClick(Command1, [this] { saveExpense(); });
     onClick(Command2, [this] { ClearAll(); });
@@ -312,6 +312,8 @@ void frmExp::saveExpense()
         Text5->setFocus();
         return;
     }
+    if (!amountsFit({Text5}))
+        return;
     const std::optional<SolarDate> date = dateOf(*dates, QStringLiteral("Date"));
     if (!date)
         return;

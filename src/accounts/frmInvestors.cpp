@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString kActiveYes = QStringLiteral("Active (Yes)");
@@ -57,7 +60,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Label1_7 = makeCaption("Label1_7", QStringLiteral("Remarks:"), Frame1);
     Text6 = make<QPlainTextEdit>("Text6", Frame1);
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text6->setMaximumHeight(70);
+    Text6->setFixedHeight(70);
     Text6->setTabChangesFocus(true);
     Command111 = makeButton("Command111", QStringLiteral("Save"), Frame1);
     Command444 = makeButton("Command444", QStringLiteral("Clear"), Frame1);
@@ -81,10 +84,26 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     captionedRow(form, "Label1_4", QStringLiteral("Investment:"), Text5);
     captionedRow(form, "Label1_6", QStringLiteral("From Date:"), dates1);
     form->addRow(QString(), Check1);
+    // The rows of an investor who left, in a form of their own below the
+    // check box: appearing, they move nothing above them.
+    auto* leaving = new QFormLayout;
     labelFor(Label1_5, dates2->tPDt);
-    form->addRow(Label1_5, Frame3);
+    leaving->addRow(Label1_5, Frame3);
     labelFor(Label1_7, Text6);
-    form->addRow(Label1_7, Text6);
+    leaving->addRow(Label1_7, Text6);
+    // Both forms' boxes start at one line; no row grows.
+    std::vector<QWidget*> captions;
+    for (QFormLayout* f : {form, leaving})
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (QLayoutItem* item = f->itemAt(r, QFormLayout::LabelRole); item && item->widget())
+                captions.push_back(item->widget());
+    int captionWidth = 0;
+    for (QWidget* caption : captions)
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QWidget* caption : captions)
+        caption->setMinimumWidth(captionWidth);
+    for (QWidget* w : std::initializer_list<QWidget*>{dates1, dates2, Frame3})
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* buttons = new QHBoxLayout;
     for (WanButtonPNG* b : {Command111, Command444, Command222, Command333, Command555}) {
         buttons->addWidget(b);
@@ -92,6 +111,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     }
     auto* details = new QVBoxLayout(Frame1);
     details->addLayout(form);
+    details->addLayout(leaving);
     details->addLayout(buttons);
     details->addStretch();
 
@@ -113,7 +133,8 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     root->addWidget(FrmMn, 1);
     root->addStretch();
 
-    KeyRule::digitsOnly(Text5);
+    KeyRule::amount(Text5);
+    Text4->setMaxLength(50);
     onEnter(Text7, [this] { ShowInvestors(); });
     for (QRadioButton* o : {Option1, Option2, Option3})
         onClick(o, [this] { ShowInvestors(); });
@@ -123,7 +144,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     onClick(Command444, [this] { ClearAll(); });
     onClick(Command222, [this] { deleteInvestor(); });
     onClick(Command333, [this] { report(); });
-    onClick(Command555, [this] { window()->close(); });
+    onClick(Command555, [this] { closeScreen(); });
 
     showActiveState();
     guard([this] {
@@ -187,6 +208,8 @@ void frmInvestors::save()
     const std::optional<SolarDate> to = dateOf(*dates2, QStringLiteral("To Date"));
     if (!to)
         return;
+    if (!amountsFit({Text5}))
+        return;
 
     const qint64 pid = ValInt(Text1->text());
     Recordset rs(app_.db, QStringLiteral("Investors"), "PID=" + SqlNumber(pid));
@@ -196,6 +219,15 @@ void frmInvestors::save()
         // A new investor is always saved as active.
         Check1->setChecked(true);
         Check1->setText(QStringLiteral("Active(Yes)"));
+    }
+    // An investor leaves after joining; the row is left unsaved.
+    if (!Check1->isChecked() && *to < *from) {
+        msg("To Date " + dates2->dayText() + u'-' + dates2->monthText() + u'-' + dates2->yearText() +
+                " is before From Date " + dates1->dayText() + u'-' + dates1->monthText() + u'-' + dates1->yearText() +
+                QStringLiteral("."),
+            QStringLiteral("Date"), MsgIcon::Critical);
+        dates2->tPDt->setFocus();
+        return;
     }
     rs.setValue(QStringLiteral("PName"), Text2->text().trimmed());
     rs.setValue(QStringLiteral("Address"), Text3->text().trimmed());

@@ -86,7 +86,7 @@ frmPersons::frmPersons(AppContext& app, ReportRegistry& reports, QWidget* parent
     onDoubleClick(MSSp, [this] { loadSelected(); });
     onClick(WanButton3, [this] { deleteSelected(); });
     onClick(Command4, [this] { report(); });
-    onClick(WanButton4, [this] { window()->close(); });
+    onClick(WanButton4, [this] { closeScreen(); });
     onTextChange(Text17, [this] { ShowPersons(Text17->text().trimmed()); });
 
     guard([this] {

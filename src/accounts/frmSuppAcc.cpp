@@ -7,6 +7,7 @@
 #include "data/PersonBalance.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
+#include "data/Twips.h"
 #include "data/Transaction.h"
 #include "data/ValueFormat.h"
 #include "input/DateConerter.h"
@@ -104,7 +105,6 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     auto* top = new QHBoxLayout;
     top->addLayout(form, 1);
     top->addLayout(buttons);
-    top->addWidget(Frame6, 2);
     auto* frame = new QVBoxLayout(FrmMn);
     frame->addWidget(title);
     frame->addLayout(top);
@@ -115,8 +115,8 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     root->addWidget(FrmMn, 1);
     root->addStretch();
 
-    KeyRule::digitsOnly(Text9);
-    KeyRule::digitsOnly(Text11);
+    KeyRule::amount(Text9);
+    KeyRule::amount(Text11);
     KeyRule::enterToNext(Text9);
     KeyRule::enterToNext(Text10);
     KeyRule::enterToControl(Text11, C1);
@@ -142,7 +142,7 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     onClick(C2, [this] { clearEntry(); });
     onClick(C3, [this] { deleteSelected(); });
     onClick(Command2, [this] { report(); });
-    onClick(Command1, [this] { window()->close(); });
+    onClick(Command1, [this] { closeScreen(); });
     onDoubleClick(MSCD, [this] { loadSelected(); });
 
     guard([this] {
@@ -192,6 +192,10 @@ void frmSuppAcc::lookUp()
         return;
     }
     if (found.rowCount() > 1) {
+        // Over the form under the code box, as wide as the form.
+        const QRect box(Text7->mapTo(FrmMn, QPoint(0, 0)), Text7->size());
+        Frame6->setGeometry(box.left(), box.bottom() + 2, FrmMn->width() - box.left() - 10,
+                            TwipsToPixels(3600, this));
         Frame6->showRows(app_.db, "Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
                          NameContains(code) + " order by SName",
                      {Frame6->grid->colWidth(0), 765, 2835, 3225, 1005}, {2, 3});
@@ -257,6 +261,8 @@ void frmSuppAcc::save()
         Text9->setFocus();
         return;
     }
+    if (!amountsFit({Text9, Text11}))
+        return;
     const std::optional<SolarDate> date = dateOf(*dates, QStringLiteral("Date"));
     if (!date)
         return;

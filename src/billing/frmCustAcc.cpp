@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -102,6 +101,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Label9 = named(new QLabel(QStringLiteral(" Balance:"), FrmMn), "Label9");
     Label10 = named(new QLabel(QStringLiteral("0.00"), FrmMn), "Label10");
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labelFor(Label9, Label10);
     for (QLabel* bar : {Label9, Label10}) {
         bar->setAutoFillBackground(true);
         bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
@@ -118,6 +118,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     QLabel* trCaption = makeCaption("LabelTr", QStringLiteral("Tr.#"), codeRow);
     codeLayout->addWidget(trCaption);
     codeLayout->addWidget(Label7, 1);
+    labelFor(trCaption, Label7);
     QLabel* codeCaption = makeCaption("LabelCode", QStringLiteral("Code:"), FrmMn);
     labelFor(codeCaption, Text7);
     entry->addWidget(codeCaption, row, 0);
@@ -184,20 +185,16 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     KeyRule::selectAllOnFocus(Text7);
     KeyRule::noTyping(Combo1);
     KeyRule::enterToNext(Text10);
-    KeyRule::digitsOnly(Text9);
+    KeyRule::amount(Text9);
     KeyRule::enterToNext(Text9);
     KeyRule::selectAllOnFocus(Text9);
-    KeyRule::digitsOnly(Text11);
+    KeyRule::amount(Text11);
     KeyRule::enterToControl(Text11, C1);
     KeyRule::selectAllOnFocus(Text11);
     for (WanButtonPNG* b : {C1, C2, Command2, Command1})
         KeyRule::buttonKeys(b);
-    setTabOrder(Text7, Combo1);
-    setTabOrder(Combo1, Text1);
-    setTabOrder(Text1, Text10);
-    setTabOrder(Text10, Text9);
-    setTabOrder(Text9, Text11);
-    setTabOrder(Text11, C1);
+    tabOrder({Text7, Combo1, Text1, DateSet, Option1, Option2, Text10, Text9, Text11, Text12, C1, C2, Command2,
+              Command222, Command1, MSCD});
 
     onTextChange(Text9, [this] { recomputeNewBal(); });
     onTextChange(Text11, [this] { recomputeNewBal(); });
@@ -205,7 +202,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     onClick(C2, [this] { clear(); });
     onClick(Command2, [this] { report(); });
     onClick(Command222, [this] { deleteEntry(); });
-    onClick(Command1, [this] { window()->close(); });
+    onClick(Command1, [this] { closeScreen(); });
     onDoubleClick(MSCD, [this] { loadSelectedRow(); });
 
     guard([this] {
@@ -267,22 +264,27 @@ void frmCustAcc::lookUpRenter()
         return;
     }
     const qint64 renter = found.value(0, "RID").toLongLong();
-    // A new lookup starts a new entry: the loaded row's amounts no longer
-    // belong to the balance being computed.
-    editMode_ = false;
-    storedDue_ = storedRec_ = 0;
-    heldRow_ = 0;
     Text7->setText(QString::number(renter));
     Label4->setText(DisplayText(found.value(0, "RName")));
     Label5->setText(DisplayText(found.value(0, "Address")));
+    FillList(app_.db, "Select LID,Lname from Locations where RID=" + SqlNumber(renter), Combo1, true);
+    if (Combo1->count() == 0)
+        Combo1->setEditText(kNoLocation);
+    newEntry(renter);
+}
+
+// A new entry for the renter: the loaded row's amounts no longer belong to
+// the balance being computed.
+void frmCustAcc::newEntry(qint64 renter)
+{
+    editMode_ = false;
+    storedDue_ = storedRec_ = 0;
+    heldRow_ = 0;
     Label10->setText(balanceOf(renter));
     Text10->clear();
     Text9->setText(QStringLiteral("0"));
     Text11->setText(QStringLiteral("0"));
     recomputeNewBal();
-    FillList(app_.db, "Select LID,Lname from Locations where RID=" + SqlNumber(renter), Combo1, true);
-    if (Combo1->count() == 0)
-        Combo1->setEditText(kNoLocation);
     Label7->setText(QString::number(NextId(app_.db, QStringLiteral("MonthRec"), QStringLiteral("TrID"))));
     ShowLedger(renter);
     Text10->setFocus();
@@ -309,6 +311,8 @@ void frmCustAcc::save()
         Text10->setFocus();
         return;
     }
+    if (!amountsFit({Text9, Text11}))
+        return;
     const std::optional<SolarDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;
@@ -358,8 +362,8 @@ void frmCustAcc::loadSelectedRow()
     const auto fields = TextToFields(MSCD->textMatrix(row, LedgerDated));
     DateSet->setTexts(fields[0], fields[1], fields[2]);
     editMode_ = true;
-    storedDue_ = std::round(Val(MSCD->textMatrix(row, LedgerRent)));
-    storedRec_ = std::round(Val(MSCD->textMatrix(row, LedgerRec)));
+    storedDue_ = Val(MSCD->textMatrix(row, LedgerRent));
+    storedRec_ = Val(MSCD->textMatrix(row, LedgerRec));
     heldRow_ = ValInt(MSCD->textMatrix(row, LedgerTrID));
     Label7->setText(MSCD->textMatrix(row, LedgerTrID));
     Text10->setText(MSCD->textMatrix(row, LedgerDetails));
@@ -386,7 +390,8 @@ void frmCustAcc::deleteEntry()
     if (!askDelete(QStringLiteral("do you want to delete the seleted record?")))
         return;
     app_.db.exec("delete from MonthRec where TrID=" + trid);
-    ShowLedger(ValInt(Text7->text()));
+    // Nothing of the deleted row stays to be saved back.
+    newEntry(ValInt(Text7->text()));
 }
 
 void frmCustAcc::clear()

@@ -28,6 +28,7 @@ public:
 private:
     void lookUpRenter();
     void chooseRenter(qint64 renter);
+    void newEntry(qint64 renter);
     void recomputeNewBal();
     void save();
     void loadSelectedRow();
@@ -38,7 +39,7 @@ private:
 
     ReportRegistry& reports_;
     bool editMode_ = false;     // a ledger row was loaded by double click
-    double storedDue_ = 0;      // the loaded row's own amounts, whole numbers
+    double storedDue_ = 0;      // the loaded row's own amounts
     double storedRec_ = 0;
     qint64 heldRow_ = 0;        // the row loaded or just added; only it is updated or deleted
 

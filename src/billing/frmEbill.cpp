@@ -65,6 +65,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     Text7->setReadOnly(true);
     Text9 = make<QPlainTextEdit>("Text9", frmMn);
     Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text9->setTabChangesFocus(true);   // Tab goes on to the buttons
     Text9->setMaximumHeight(TwipsToPixels(900, this));
     Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
                                    QStringLiteral("Save"), frmMn);
@@ -82,6 +83,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label8 = named(new QLabel(QStringLiteral(" Room/Shop Billed Balance:"), frmMn), "Label8");
     Label2 = named(new QLabel(QStringLiteral("0.00"), frmMn), "Label2");
+    labelFor(Label8, Label2);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* bar : {Label8, Label2}) {
         bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
@@ -126,7 +128,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     root->addStretch();
 
     for (QLineEdit* reading : {Text3, Text4, Text6})
-        KeyRule::digitsOnly(reading);
+        KeyRule::amount(reading);
     KeyRule::noTyping(Combo1);
     KeyRule::noTyping(Combo2);
     for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6})
@@ -144,7 +146,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     onClick(Command222, [this] { deleteBill(); });
     onClick(Command333, [this] { report(); });
     onClick(Command444, [this] { ClearAll(); });
-    onClick(Command555, [this] { window()->close(); });
+    onClick(Command555, [this] { closeScreen(); });
     onDoubleClick(MSM, [this] { loadSelectedBill(); });
 
     guard([this] { ClearAll(); });
@@ -241,6 +243,8 @@ void frmEbill::save()
             return;
         }
     }
+    if (!amountsFit({Text3, Text4, Text6, Text7}))
+        return;
     const std::optional<SolarDate> date = dateOf(*DateSet, QStringLiteral("Date"));
     if (!date)
         return;

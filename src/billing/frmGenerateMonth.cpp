@@ -100,7 +100,7 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     Frame1->setMinimumWidth(900);
 
     onClick(cmdGenerate, [this] { generate(); });
-    onClick(cmdClose, [this] { window()->close(); });
+    onClick(cmdClose, [this] { closeScreen(); });
     onTextChange(monthSet->tPMnt, [this] { ShowList(); });
     onTextChange(monthSet->tPyr, [this] { ShowList(); });
     connect(MSG, &FlexGrid::cellTicked, this, [this](int row, int, bool ticked) {
@@ -179,7 +179,7 @@ void frmGenerateMonth::ShowList()
         cells[at(r, ColState)] = charged ? kAlreadyCharged : QString();
     }
     MSG->setContent(rows, ColumnCount, std::move(cells), 0);
-    MSG->setColWidths({500, 900, 1300, 3000, 1600, 2200, 1700, 800, 1600}, {ColRName, ColLName, ColState});
+    MSG->setColWidths({700, 800, 1200, 2500, 1500, 1900, 1700, 800, 1600}, {ColRName, ColLName, ColState});
     showTotals();
 }
 

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 namespace {
 constexpr int kDefaultColWidthTwips = 960;
@@ -218,8 +220,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
             [this](const QModelIndex& i) { emit currentCellChanged(i.row(), i.column()); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         findWidestNumbers();
-        for (int c = 0; c < cols(); ++c)
-            applyWidth(c);
+        fitColumns();
     });
     setContent(2, 2, {}, -1);
 }
@@ -266,27 +267,80 @@ void FlexGrid::setColWidths(std::initializer_list<int> twips, std::initializer_l
 
 void FlexGrid::applyWidth(int col)
 {
-    if (col >= cols())
-        return;
-    const int twips = colWidth(col);
-    setColumnHidden(col, twips == 0);
-    if (twips > 0)
-        setColumnWidth(col, std::max(TwipsToPixels(twips, this), numberWidth(col)));
+    if (col < cols())
+        fitColumns();
 }
 
-// One pass over the cells; only the longest number of a column is measured
-// (digits are of one width in the grid's fonts).
+void FlexGrid::fitColumns()
+{
+    const int n = cols();
+    std::vector<int> width(size_t(std::max(n, 0)), 0);
+    int used = 0;
+    for (int c = 0; c < n; ++c) {
+        const int twips = colWidth(c);
+        setColumnHidden(c, twips == 0);
+        if (twips > 0)
+            width[c] = std::max(TwipsToPixels(twips, this), numberWidth(c));
+        used += width[c];
+    }
+    // Room is kept for the scroll bar rows may bring, so spreading never
+    // brings a horizontal one.
+    int spare = contentsRect().width() - verticalScrollBar()->sizeHint().width() - used;
+    int widest = -1;
+    for (int c = 0; c < n && spare > 0; ++c) {
+        if (width[c] == 0)
+            continue;
+        const int need = textWidth(c);
+        const int more = std::min(need - width[c], spare);
+        if (more > 0) {
+            width[c] += more;
+            spare -= more;
+        }
+        if (need > 0 && (widest < 0 || need > textWidth(widest)))
+            widest = c;
+    }
+    if (spare > 0 && widest >= 0)
+        width[widest] += spare;
+    for (int c = 0; c < n; ++c) {
+        if (width[c] > 0)
+            setColumnWidth(c, width[c]);
+    }
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitColumns();
+}
+
+void FlexGrid::noteWidest(int col, const QString& text)
+{
+    auto& widest = isNumberLike(text) ? widestNumber_ : widestText_;
+    if (text.size() > widest[col].size())
+        widest[col] = text;
+}
+
+// One pass over the cells; only the longest number and the longest other
+// text of a column are measured (digits are of one width in the grid's fonts).
 void FlexGrid::findWidestNumbers(int fromRow)
 {
-    if (fromRow == 0)
+    if (fromRow == 0) {
         widestNumber_.assign(size_t(std::max(cols(), 0)), QString());
+        widestText_.assign(size_t(std::max(cols(), 0)), QString());
+    }
     widestNumber_.resize(size_t(std::max(cols(), 0)));
+    widestText_.resize(size_t(std::max(cols(), 0)));
     for (int r = fromRow; r < rows(); ++r)
-        for (int c = 0; c < cols(); ++c) {
-            const QString t = model_->text(r, c);
-            if (t.size() > widestNumber_[c].size() && isNumberLike(t))
-                widestNumber_[c] = t;
-        }
+        for (int c = 0; c < cols(); ++c)
+            noteWidest(c, model_->text(r, c));
+}
+
+int FlexGrid::textWidth(int col) const
+{
+    if (col < 0 || col >= int(widestText_.size()) || widestText_[col].isEmpty())
+        return 0;
+    return boldMetrics().horizontalAdvance(widestText_[col]) + kCellPaddingPx;
 }
 
 const QFontMetrics& FlexGrid::boldMetrics() const
@@ -303,8 +357,7 @@ void FlexGrid::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         boldMetrics_.reset();
-        for (int c = 0; c < cols(); ++c)
-            applyWidth(c);
+        fitColumns();
     }
     QTableView::changeEvent(event);
 }
@@ -321,9 +374,7 @@ void FlexGrid::appendRows(std::vector<QString>&& cells)
     const int from = rows();
     model_->appendRows(std::move(cells));
     findWidestNumbers(from);
-    for (int c = 0; c < cols(); ++c)
-        if (columnWidth(c) < numberWidth(c))
-            applyWidth(c);
+    fitColumns();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
@@ -331,13 +382,15 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     model_->setText(row, col, text);
     if (col < 0 || col >= cols() || row < 0 || row >= rows())
         return;
-    if (col >= int(widestNumber_.size()))
+    if (col >= int(widestNumber_.size())) {
         widestNumber_.resize(size_t(cols()));
-    if (text.size() > widestNumber_[col].size() && isNumberLike(text)) {
-        widestNumber_[col] = text;
-        if (columnWidth(col) < numberWidth(col))
-            applyWidth(col);
+        widestText_.resize(size_t(cols()));
     }
+    const int number = numberWidth(col);
+    const int other = textWidth(col);
+    noteWidest(col, text);
+    if (numberWidth(col) != number || textWidth(col) != other)
+        fitColumns();
 }
 
 int FlexGrid::row() const

@@ -73,7 +73,9 @@ public:
     void setCellBold(int row, int col, bool on) { model_->setBold(row, col, on); }
 
     // The width a screen set, in twips. A column shown is never narrower than
-    // its widest number, so no amount is cut to "123456...".
+    // its widest number, so no amount is cut to "123456...". Width the grid
+    // has to spare goes first to columns whose texts are cut, then to the
+    // column of the widest text.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     void setColAlignment(int col, Qt::Alignment alignment) { model_->setColumnAlignment(col, alignment); }
@@ -100,18 +102,22 @@ signals:
     void cellTicked(int row, int col, bool ticked);
     void currentCellChanged(int row, int col);
 
-private:
-    void applyWidth(int col);
-    void findWidestNumbers(int fromRow = 0);
-    int numberWidth(int col) const;   // pixels
-    const QFontMetrics& boldMetrics() const;
-
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void applyWidth(int col);
+    void fitColumns();
+    void findWidestNumbers(int fromRow = 0);
+    void noteWidest(int col, const QString& text);
+    int numberWidth(int col) const;   // pixels
+    int textWidth(int col) const;     // pixels
+    const QFontMetrics& boldMetrics() const;
+
     FlexGridModel* model_;
     std::vector<int> widths_;      // twips per column
     std::vector<QString> widestNumber_;   // per column: its longest number
     mutable std::optional<QFontMetrics> boldMetrics_;   // made once per font, not per column
+    std::vector<QString> widestText_;     // per column: its longest other text
 };

@@ -269,6 +269,43 @@ public:
     }
 };
 
+// Digits with at most one point and, when `decimals` is not negative, at
+// most that many digits after it. A minus in front (a loaded value) stays
+// editable; the key filter keeps it from being typed.
+class DecimalValidator final : public QValidator {
+public:
+    DecimalValidator(int decimals, QObject* parent) : QValidator(parent), decimals_(decimals) {}
+
+    State validate(QString& input, int&) const override
+    {
+        qsizetype point = -1;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c == u'.') {
+                if (point >= 0)
+                    return Invalid;
+                point = i;
+            } else if (DigitValue(c) < 0 && !(i == 0 && c == u'-')) {
+                return Invalid;
+            }
+        }
+        if (point >= 0 && decimals_ >= 0 && input.size() - point - 1 > decimals_)
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int decimals_;
+};
+
+void decimalRule(QLineEdit* field, int decimals)
+{
+    if (!field)
+        return;
+    FieldRules::of(field)->filter = DecimalKey;
+    field->setValidator(new DecimalValidator(decimals, field));
+}
+
 }  // namespace
 
 namespace KeyRule {
@@ -281,8 +318,12 @@ void digitsOnly(QLineEdit* field)
 
 void decimal(QLineEdit* field)
 {
-    if (field)
-        FieldRules::of(field)->filter = DecimalKey;
+    decimalRule(field, -1);
+}
+
+void amount(QLineEdit* field)
+{
+    decimalRule(field, 2);
 }
 
 void noTyping(QWidget* field)

@@ -26,7 +26,11 @@ qint64 KeyNumber(const QString& text);
 namespace KeyRule {
 
 void digitsOnly(QLineEdit* field);
+// Digits and one decimal point, typed or pasted.
 void decimal(QLineEdit* field);
+// An amount: digits, one decimal point and at most two decimals, typed or
+// pasted.
+void amount(QLineEdit* field);
 // Every typed key is swallowed (after any Enter rule), and nothing is pasted
 // or dropped into it (Ctrl+V, Shift+Insert, the context menu's Paste, a
 // middle click, a drop); choosing from a list and keys that type nothing

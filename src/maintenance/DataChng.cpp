@@ -29,7 +29,7 @@ DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", Q
     frmMn->move(0, 40);
 
     onClick(Command888, [this] { executeSql(); });
-    onClick(Command2, [this] { window()->close(); });
+    onClick(Command2, [this] { closeScreen(); });
 }
 
 void DataChng::resizeEvent(QResizeEvent* event)

@@ -99,7 +99,7 @@ DataSet::DataSet(AppContext& app, std::function<bool(const QString&)> passwordMa
     KeyRule::selectAllOnFocus(Text1);
     onEnter(Text1, [this] { checkPassword(); });
     onClick(Command1, [this] { applyChanges(); });
-    onClick(Command2, [this] { window()->close(); });
+    onClick(Command2, [this] { closeScreen(); });
 }
 
 void DataSet::resizeEvent(QResizeEvent* event)

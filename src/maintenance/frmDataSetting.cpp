@@ -82,7 +82,7 @@ frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     onClick(Command8, [this] { changeLocation(); });
     onClick(CmdBackup, [this] { backup(); });
     onClick(Command4, [this] { executeQuery(); });
-    onClick(Command1, [this] { window()->close(); });
+    onClick(Command1, [this] { closeScreen(); });
 
     guard([this] {
         const QString folder = storedFolder();

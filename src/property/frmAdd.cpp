@@ -45,7 +45,7 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     buildVacancyTab();
     WanButton5 = makePictureButton("WanButton5", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
                                    QStringLiteral("Close"), this);
-    onClick(WanButton5, [this] { window()->close(); });
+    onClick(WanButton5, [this] { closeScreen(); });
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(SST);
@@ -56,6 +56,7 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     attachRules();
 
     fixedWindow(900, 620);
+    escapeCloses();
 
     guard([this] {
         ClearAll();
@@ -191,8 +192,8 @@ void frmAdd::buildVacancyTab()
 
 void frmAdd::attachRules()
 {
-    KeyRule::digitsOnly(Text2);
-    KeyRule::digitsOnly(Text5);
+    KeyRule::amount(Text2);
+    KeyRule::amount(Text5);
     KeyRule::noTyping(Combo1);
     KeyRule::lockedKeyField(Text6);
     KeyRule::keyField(Text6);
@@ -341,13 +342,8 @@ void frmAdd::saveRoom()
         Text6->setFocus();
         return;
     }
-    for (QLineEdit* rent : {Text2, Text5}) {
-        if (!AmountFits(rent->text())) {
-            msg(QStringLiteral("An amount has at most 15 digits."), QStringLiteral("Amount"), MsgIcon::Critical);
-            rent->setFocus();
-            return;
-        }
-    }
+    if (!amountsFit({Text2, Text5}))
+        return;
     for (QLineEdit* rent : {Text2, Text5})
         if (Val(rent->text()) <= 0)
             rent->setText(QStringLiteral("0"));

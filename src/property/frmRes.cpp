@@ -249,6 +249,7 @@ void frmRes::attachRules()
     KeyRule::enterToControl(Text1, Text2);
     onEnter(Text7, [this] { ShowRenters(); });
     KeyRule::noTyping(Combo1);
+    KeyRule::amount(Text8);
 }
 
 // ---- the renter ----
@@ -384,6 +385,8 @@ void frmRes::deleteRenter()
     app_.db.exec("Update Locations set RID=0 where RID=" + rid);
     app_.db.exec("Delete from Residents where RID=" + rid);
     tx.commit();
+    // Nothing of the deleted renter stays to be saved back.
+    ClearAll();
     ShowRenters();
 }
 
@@ -442,6 +445,7 @@ void frmRes::ShowAllotments(qint64 renter)
                  SqlNumber(renter) + "    order by QRoomAlloted.Fdate,LID",
              {555, 555, 2655, 1500, 990}, {AllotLName});
     shownRenter_ = renter;
+    editedLocation_ = 0;
 }
 
 void frmRes::fillVacantLocations(const QString& sql)
@@ -485,6 +489,8 @@ void frmRes::addAllotment()
         Text1->setFocus();
         return;
     }
+    if (!amountsFit({Text8}))
+        return;
     const std::optional<SolarDate> from = dateOf(*Date2, QStringLiteral("From Date"));
     if (!from) {
         Date2->tPDt->setFocus();
@@ -493,12 +499,22 @@ void frmRes::addAllotment()
     const qint64 location = ListEntryNumber(Combo1->currentText());
     if (!locationIsFree(location, renter))
         return;
+    const QString lid = SqlNumber(location);
+    const QString rid = SqlNumber(renter);
+    // A room/shop the renter holds is only changed, after cmdEdt brought it
+    // up; it is never allotted (and charged) twice.
+    const bool held = CountRecords(app_.db, QStringLiteral("RoomAllot"), "LID=" + lid + " and RID=" + rid) > 0;
+    if (held && location != editedLocation_) {
+        msg("The room/shop " + QString::number(location) + " is already allotted to this renter.",
+            QStringLiteral("Room/Shop"), MsgIcon::Critical);
+        fillVacantLocations(kVacantLocations);
+        Combo1->setFocus();
+        return;
+    }
     if (msg(QStringLiteral("Do you want to add the selected Room/Shop?"), QStringLiteral("Add"), MsgIcon::Question,
             MsgButtons::YesNo, MsgAnswer::Yes) != MsgAnswer::Yes)
         return;
 
-    const QString lid = SqlNumber(location);
-    const QString rid = SqlNumber(renter);
     Transaction tx(app_.db);
     Recordset rs(app_.db, QStringLiteral("RoomAllot"), "LID=" + lid + " and RID=" + rid);
     if (rs.eof()) {
@@ -510,9 +526,13 @@ void frmRes::addAllotment()
     rs.setValue(QStringLiteral("Monthly"), Val(Text8->text()));
     rs.update();
     app_.db.exec("Update Locations set RID=" + rid + " where LID=" + lid);
-    AddFirstRent(renter, location, *from);
+    if (!held)
+        AddFirstRent(renter, location, *from);
     tx.commit();
+    editedLocation_ = 0;
     ShowAllotments(renter);
+    fillVacantLocations(kVacantLocations);
+    ShowRenters();
 }
 
 // A room/shop has one renter: the list is not refreshed after an Add, so it
@@ -562,6 +582,7 @@ void frmRes::editAllotment()
     Text8->setText(MSF->textMatrix(row, AllotMonthly));
     const auto from = TextToFields(MSF->textMatrix(row, AllotFDate));
     Date2->setTexts(from[0], from[1], from[2]);
+    editedLocation_ = ValInt(MSF->textMatrix(row, AllotLID));
 }
 
 // Removing a room/shop from a renter acts only on the renter whose rooms the
@@ -600,6 +621,7 @@ void frmRes::deleteAllotment()
     tx.commit();
     ShowAllotments(renterNumber());
     fillVacantLocations(kVacantLocations);
+    ShowRenters();
 }
 
 void frmRes::vacate()
@@ -617,4 +639,5 @@ void frmRes::vacate()
     tx.commit();
     ShowAllotments(renterNumber());
     fillVacantLocations(kVacantLocations);
+    ShowRenters();
 }

@@ -63,6 +63,7 @@ private:
 
     ReportRegistry& reports_;
     qint64 shownRenter_ = 0;    // whose rooms/shops MSF lists
+    qint64 editedLocation_ = 0; // the allotment brought up by cmdEdt; Add stores its changes
 
     QFrame* FrmMn;              // everything, centred across the screen
     QLabel* Label5;             // "Renters Addition"

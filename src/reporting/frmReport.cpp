@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -64,11 +63,7 @@ frmReport::frmReport(AppContext& app, ReportRegistry& reports, QWidget* parent)
     buildSummaryTab();
     buildExtraTab();
     Command555 = makeButton("Command555", QStringLiteral("Close"), frmMn);
-    // A child of the main window closes its own frame, never the main window.
-    onClick(Command555, [this] {
-        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        frame ? frame->close() : close();
-    });
+    onClick(Command555, [this] { closeScreen(); });
 
     auto* inside = new QVBoxLayout(frmMn);
     inside->addWidget(SST);

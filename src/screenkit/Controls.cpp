@@ -120,7 +120,11 @@ QString accessibleCaption(const QString& caption)
 void labelFor(QLabel* caption, QWidget* field)
 {
     caption->setBuddy(field);
-    field->setAccessibleName(accessibleCaption(caption->text()));
+    // A label shows a value: read as its own text, described by the caption.
+    if (qobject_cast<QLabel*>(field))
+        field->setAccessibleDescription(accessibleCaption(caption->text()));
+    else
+        field->setAccessibleName(accessibleCaption(caption->text()));
 }
 
 QLabel* captionedRow(QFormLayout* form, const char* name, const QString& caption, QWidget* field)
@@ -160,7 +164,7 @@ void nameForAssistiveTech(QWidget* root)
 {
     for (QLabel* label : root->findChildren<QLabel*>()) {
         QWidget* buddy = label->buddy();
-        if (buddy && buddy->accessibleName().isEmpty())
+        if (buddy && !qobject_cast<QLabel*>(buddy) && buddy->accessibleName().isEmpty())
             buddy->setAccessibleName(accessibleCaption(label->text()));
     }
     for (QWidget* w : root->findChildren<QWidget*>()) {

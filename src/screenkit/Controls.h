@@ -50,7 +50,9 @@ QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = n
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
 // Ties a caption to its box: the box is announced by the caption's text
-// without its colon, and the caption's mnemonic focuses it.
+// without its colon, and the caption's mnemonic focuses it. A label showing a
+// value (a name, a balance) is announced by its value, the caption being its
+// label and description.
 void labelFor(QLabel* caption, QWidget* field);
 
 // A caption and its box as one row of a form: the caption made, tied to
@@ -66,5 +68,6 @@ QLabel* captionedRow(QGridLayout* grid, int& row, const char* name, const QStrin
 QString accessibleCaption(const QString& caption);
 
 // Gives every box, list, grid and picture button under `root` that has no
-// accessible name one: its buddy caption's text, else its tooltip.
+// accessible name one: its buddy caption's text, else its tooltip. Value
+// labels keep their own text.
 void nameForAssistiveTech(QWidget* root);

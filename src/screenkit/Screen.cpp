@@ -5,14 +5,19 @@
 #include "data/FlexGrid.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
+#include "input/NumericText.h"
 #include "screenkit/Controls.h"
 #include "screenkit/HouseLook.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QShortcut>
+
+#include <vector>
 
 Screen::Screen(AppContext& app, const char* name, const QString& caption, QWidget* parent)
     : QWidget(parent), app_(app)
@@ -87,6 +92,38 @@ std::optional<SolarDate> Screen::dateOf(const DateEntrySet& set, const QString& 
     return date;
 }
 
+bool Screen::amountsFit(std::initializer_list<QLineEdit*> boxes)
+{
+    for (QLineEdit* box : boxes) {
+        if (!AmountFits(box->text())) {
+            msg(QStringLiteral("An amount has at most 15 digits."), QStringLiteral("Amount"), MsgIcon::Critical);
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Screen::tabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : controls) {
+        std::vector<QWidget*> stops{w};
+        if (auto* set = qobject_cast<DateEntrySet*>(w)) {
+            stops.clear();
+            for (QWidget* box : {static_cast<QWidget*>(set->tPDt), static_cast<QWidget*>(set->tPMnt),
+                                 static_cast<QWidget*>(set->tPyr)})
+                if (box)
+                    stops.push_back(box);
+        }
+        for (QWidget* stop : stops) {
+            if (previous)
+                setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+}
+
 void Screen::closeScreen()
 {
     ::closeScreen(this);
@@ -98,6 +135,36 @@ void closeScreen(QWidget* screen)
         sub->close();
     else
         screen->close();
+}
+
+void Screen::escapeCloses()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { closeScreen(); });
+}
+
+namespace {
+
+// Three quarters of the area, or the screen's own content when that is larger,
+// never more than the area.
+QSize restoredSize(const QMdiSubWindow* sub, const QWidget* screen, const QSize& area)
+{
+    QSize content = screen->sizeHint();
+    const QRect children = screen->childrenRect();
+    content = content.expandedTo(QSize(children.right() + 1, children.bottom() + 1));
+    content += sub->size() - sub->contentsRect().size();   // the frame and title bar
+    QSize size = content.expandedTo(area * 3 / 4);
+    return area.isEmpty() ? size : size.boundedTo(area);
+}
+
+}  // namespace
+
+QMdiSubWindow* addChildScreen(QMdiArea* area, QWidget* screen)
+{
+    QMdiSubWindow* sub = area->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(restoredSize(sub, screen, area->viewport()->size()));
+    return sub;
 }
 
 void Screen::fixedWindow(int width, int height)

@@ -16,6 +16,8 @@ class DateEntrySet;
 class FlexGrid;
 class QAbstractButton;
 class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
 
 // The base of every screen: it holds the AppContext and gives a screen its
 // controls, guarded handlers, grids, questions and window placement, so the
@@ -70,8 +72,18 @@ protected:
     // typed, and none. Every screen refuses dates here.
     std::optional<SolarDate> dateOf(const DateEntrySet& set, const QString& field);
 
+    // True when the amount of every box has at most 15 digits; else a
+    // message and the first box that does not fit gets the focus.
+    bool amountsFit(std::initializer_list<QLineEdit*> boxes);
+
+    // Tab moves through the controls in this order (a date-entry set: its
+    // day, month and year boxes).
+    void tabOrder(std::initializer_list<QWidget*> controls);
+
     // Closes the screen, a child window of the main window or a window of its own.
     void closeScreen();
+    // Escape closes the screen (dialogs: windows of their own).
+    void escapeCloses();
 
     // A window of a fixed size with no maximise or minimise button, centred
     // on the screen at its first showing and left where the user puts it.
@@ -88,3 +100,8 @@ private:
 
 // Closes a screen: its child window when it has one.
 void closeScreen(QWidget* screen);
+
+// Puts a screen into the main window's area as a child window that is
+// deleted when closed; shown maximised, "restored" it keeps a size it can be
+// used at. The caller shows it.
+QMdiSubWindow* addChildScreen(QMdiArea* area, QWidget* screen);

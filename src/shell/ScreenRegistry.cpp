@@ -5,7 +5,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-ScreenRegistry::ScreenRegistry(QMdiArea* area, QWidget* owner) : QObject(owner), area_(area), owner_(owner) {}
+ScreenRegistry::ScreenRegistry(QMdiArea* area, QWidget* owner) : QObject(owner), area_(area), owner_(owner)
+{
+    // Closing the screen in front brings forward the one used before it.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
+
+QStringList ScreenRegistry::names() const
+{
+    QStringList out = entries_.keys();
+    out.sort();
+    return out;
+}
 
 void ScreenRegistry::add(const QString& name, ScreenKind kind, Factory make)
 {
@@ -22,18 +33,6 @@ bool isOpen(const QWidget* screen)
         return false;
     const auto* sub = qobject_cast<const QMdiSubWindow*>(screen->parentWidget());
     return !sub || !sub->isHidden();
-}
-
-// Three quarters of the area, or the screen's own content when that is larger,
-// never more than the area.
-QSize restoredSize(const QMdiSubWindow* sub, const QWidget* screen, const QSize& area)
-{
-    QSize content = screen->sizeHint();
-    const QRect children = screen->childrenRect();
-    content = content.expandedTo(QSize(children.right() + 1, children.bottom() + 1));
-    content += sub->size() - sub->contentsRect().size();   // the frame and title bar
-    QSize size = content.expandedTo(area * 3 / 4);
-    return area.isEmpty() ? size : size.boundedTo(area);
 }
 
 }  // namespace
@@ -59,10 +58,7 @@ QWidget* ScreenRegistry::open(const QString& name, const OpenHow& how)
         screen = make();
         entries_[name].screen = screen;
         if (kind == ScreenKind::Child) {
-            QMdiSubWindow* sub = area_->addSubWindow(screen);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            // Shown maximised; "restored" it keeps a size the screen can be used at.
-            sub->resize(restoredSize(sub, screen, area_->viewport()->size()));
+            addChildScreen(area_, screen);
         } else {
             screen->setParent(owner_, screen->windowFlags() | Qt::Window);
             screen->setAttribute(Qt::WA_DeleteOnClose);

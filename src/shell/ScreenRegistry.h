@@ -41,6 +41,8 @@ public:
 
     void add(const QString& name, ScreenKind kind, Factory make);
     bool has(const QString& name) const { return entries_.contains(name); }
+    // Every name added, in alphabetical order.
+    QStringList names() const;
     // The open screen of that name, or null.
     QWidget* find(const QString& name) const;
     // Null for a name never added; the factory's failures reach the caller.

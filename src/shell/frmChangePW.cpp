@@ -73,9 +73,10 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
     KeyRule::enterToControl(Text3, Text4);
     KeyRule::enterToControl(Text4, Command4);
     onClick(Command4, [this] { change(); });
-    onClick(Command5, [this] { close(); });
+    onClick(Command5, [this] { closeScreen(); });
     KeyRule::buttonKeys(Command4);
     KeyRule::buttonKeys(Command5);
+    escapeCloses();
     setFocusProxy(Text2);
 }
 

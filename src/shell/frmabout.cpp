@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", QStringLiteral("About"), parent)
@@ -45,10 +44,9 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     column->addWidget(Database);
     column->addWidget(Command1, 0, Qt::AlignHCenter);
 
-    onClick(Command1, [this] { close(); });
+    onClick(Command1, [this] { closeScreen(); });
     KeyRule::buttonKeys(Command1);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    escapeCloses();
     setFocusProxy(Command1);
     fixedWindow(400, 290);
 }

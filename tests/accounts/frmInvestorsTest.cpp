@@ -163,3 +163,46 @@ TEST_F(Investors, ReportListsActiveInvestorsOnlyWhateverTheOptions)
     EXPECT_EQ(names, QStringList({"Karim Shah", "Nadia"}));
     EXPECT_FALSE(printed.withText("600,000").empty());
 }
+
+// The investment is stored as typed, the contact stops at 50 characters and
+// a To Date before the From Date is refused naming both.
+TEST_F(Investors, AmountContactAndDatesAreKeptWithinTheirRules)
+{
+    seed();
+    open();
+    doubleClickRow(get<FlexGrid>("MSM"), 2);   // Nadia, from 02-02-1402
+    get<QCheckBox>("Check1")->setChecked(false);
+    set("tPDt2", "1");
+    set("tPMnt2", "1");
+    set("tPyr2", "1402");
+    click("Command111");
+    EXPECT_EQ(lastMessage(), "To Date 1-1-1402 is before From Date 02-02-1402.");
+    EXPECT_EQ(LookupValue(t.db(), "Investors", "Act", "PID=3").toInt(), -1);
+    EXPECT_TRUE(LookupValue(t.db(), "Investors", "ToDate", "PID=3").isNull());
+
+    click("Command444");
+    set("Text2", "Sara");
+    type("Text4", QString(60, u'9'));
+    EXPECT_EQ(text("Text4").size(), 50);
+    type("Text5", "9999999999999999");
+    click("Command111");
+    EXPECT_EQ(lastMessage(), "An amount has at most 15 digits.");
+    EXPECT_EQ(CountRecords(t.db(), "Investors", "PName='Sara'"), 0);
+    type("Text5", "1200000000.5");
+    click("Command111");
+    EXPECT_DOUBLE_EQ(LookupValue(t.db(), "Investors", "Amount", "PName='Sara'").toDouble(), 1200000000.5);
+    EXPECT_EQ(LookupText(t.db(), "Investors", "Contact", "PName='Sara'"), QString(50, u'9'));
+}
+
+// Its rows appearing do not move the check box under the mouse.
+TEST_F(Investors, TheActiveBoxStaysWhereItIsWhenItsRowsAppear)
+{
+    openAsChild(reports);
+    auto* active = get<QCheckBox>("Check1");
+    QApplication::processEvents();
+    const QPoint before = active->mapTo(active->window(), QPoint(0, 0));
+    active->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(get<QWidget>("Frame3")->isVisible());
+    EXPECT_EQ(active->mapTo(active->window(), QPoint(0, 0)), before);
+}

@@ -8,6 +8,7 @@
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPreview.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -367,4 +368,37 @@ TEST_F(PersonLedger, EnterMovesThroughTheEntryToSave)
     answer(MsgAnswer::Ok);
     QTest::keyClick(get<QWidget>("C1"), Qt::Key_Return);
     EXPECT_EQ(lastMessage(), "Enter Amount please.");
+}
+
+// A screen reader reads the person's values, not their captions.
+TEST_F(PersonLedger, ScreenReadersReadTheValuesShown)
+{
+    t.exec("update Persons set Balance=1200000000 where SID=2");
+    lookUp("2");
+    const std::pair<const char*, QString> read[] = {{"Label7", label("Label7")},
+                                                    {"Label4", QString::fromUtf8("علی رضایی")},
+                                                    {"Label5", "0912"},
+                                                    {"Label6", "1200000000"}};
+    const QStringList captions = {"S.No", "Name", "Contact", "Prev Bal"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(read[i].first);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(get<QLabel>(read[i].first));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), read[i].second);
+        EXPECT_EQ(face->text(QAccessible::Description), captions[i]);
+    }
+}
+
+// The list of several matches opens over the form and leaves it its width.
+TEST_F(PersonLedger, ThePickListOpensOverTheForm)
+{
+    screen->resize(1000, 700);
+    QApplication::processEvents();
+    const int before = get<QWidget>("Text7")->width();
+    lookUp("Ali");
+    auto* list = get<QWidget>("Frame6");
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(get<QWidget>("Text7")->width(), before);
+    EXPECT_TRUE(list->geometry().intersects(get<QWidget>("Text10")->geometry()));
+    EXPECT_GE(list->width(), before);
 }

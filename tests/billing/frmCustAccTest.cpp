@@ -6,7 +6,9 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPreview.h"
+#include "screenkit/Controls.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,7 +464,13 @@ TEST_F(Ledger, DeleteAsksFirstAndOnlyTheChosenRowGoes)
     EXPECT_EQ(rows("TrID=1"), 1);
     EXPECT_EQ(column("MSCD", 1), QStringList({"1"}));
     EXPECT_EQ(label("Label10"), "1000.00");
-    EXPECT_EQ(text("Text10"), "seeded");   // the fields stay
+    // Nothing of the deleted row stays to be saved back.
+    EXPECT_EQ(text("Text10"), "");
+    EXPECT_EQ(text("Text9"), "0");
+    EXPECT_EQ(label("Label4"), "Akram");   // the renter stays
+    click("C1");
+    EXPECT_EQ(lastMessage(), "Enter Details");
+    EXPECT_EQ(rows(), 1);
 }
 
 TEST_F(Ledger, AFailingSaveOrDeleteShowsWhyAndChangesNothing)
@@ -494,8 +502,8 @@ TEST_F(Ledger, KeysFollowTheHouseRules)
     addRow(1, 1, 1000, 0, 1);
     open();
     lookUp("1");
-    type("Text9", "1a-2.5");
-    EXPECT_EQ(text("Text9"), "125");
+    type("Text9", "1a-2.5.7");
+    EXPECT_EQ(text("Text9"), "12.57");
     auto* due = get<QLineEdit>("Text11");
     due->setFocus();
     QTest::keyClick(due, Qt::Key_Return);
@@ -562,4 +570,82 @@ TEST_F(Ledger, ReportPrintsTheLedgerOldestFirstWithItsCaptionsAndBalance)
         if (p.control.compare("TrID", Qt::CaseInsensitive) == 0 || p.box.x() == 1188)
             refs << p.text;
     EXPECT_EQ(refs, QStringList({"1", "2", "3"}));
+}
+
+// An amount is stored as typed, decimals and Persian digits included; one of
+// more than 15 digits is refused and nothing is stored.
+TEST_F(Ledger, AmountsAreStoredAsTypedAndTooLongOnesRefused)
+{
+    seed();
+    open();
+    const std::pair<QString, double> fits[] = {
+        {"12.5", 12.5}, {"1200000000", 1200000000.0}, {QString::fromUtf8("۱۲۰۰.۷۵"), 1200.75}};
+    for (const auto& [typed, stored] : fits) {
+        lookUp("1");
+        entry("Paid " + typed, "0", "0");
+        // Persian digits come from the keyboard of their script, as text.
+        if (typed.front().unicode() < 128)
+            type("Text9", typed);
+        else
+            get<QLineEdit>("Text9")->insert(typed);
+        click("C1");
+        EXPECT_EQ(lastMessage(), "Record Saved.") << typed.toStdString();
+        EXPECT_DOUBLE_EQ(t.scalar("select Rec from MonthRec where Details='Paid " + typed + "'").toDouble(), stored);
+    }
+    for (const char* box : {"Text9", "Text11"}) {
+        lookUp("1");
+        set("Text10", "Too long");
+        type(box, "12345678901234567");
+        click("C1");
+        EXPECT_EQ(lastMessage(), "An amount has at most 15 digits.") << box;
+        EXPECT_EQ(rows("Details='Too long'"), 0) << box;
+    }
+}
+
+// A screen reader reads each value shown, with its caption as its label.
+TEST_F(Ledger, ScreenReadersReadTheValuesWithTheirCaptions)
+{
+    seed();
+    t.exec("update Residents set RName='" + QString::fromUtf8("کریم زارعی") + "' where RID=1");
+    addRow(1, 1, 1200000000, 0, 1);
+    open();
+    lookUp("1");
+    const std::pair<const char*, const char*> fields[] = {
+        {"Label4", "LabelName"}, {"Label5", "LabelAddress"}, {"Label7", "LabelTr"}, {"Label10", "Label9"}};
+    for (const auto& [value, caption] : fields) {
+        SCOPED_TRACE(value);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(get<QLabel>(value));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), label(value));
+        EXPECT_FALSE(label(value).isEmpty());
+        const QString captionText = get<QLabel>(caption)->text();
+        EXPECT_EQ(face->text(QAccessible::Description), accessibleCaption(captionText));
+        bool labelled = false;
+        for (const auto& [other, relation] : face->relations(QAccessible::Label))
+            labelled = labelled || other->object() == get<QLabel>(caption);
+        EXPECT_TRUE(labelled);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(get<QLabel>("Label4"))->text(QAccessible::Name),
+              QString::fromUtf8("کریم زارعی"));
+}
+
+// Tab goes down the form and reaches every control: the date and the
+// Rent/Billing options before the amounts, the buttons after them.
+TEST_F(Ledger, TabFollowsTheFormFromTopToBottom)
+{
+    seed();
+    open();
+    lookUp("1");
+    QStringList order;
+    get<QWidget>("Text7")->setFocus();
+    for (int i = 0; i < 17; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            w = w->parentWidget();
+        order << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"Text7", "Combo1", "Text1", "tPDt", "tPMnt", "tPyr", "Option1", "Text10", "Text9",
+                                  "Text11", "Text12", "C1", "C2", "Command2", "Command222", "Command1", "MSCD"}));
 }

@@ -263,15 +263,16 @@ TEST_F(Billing, AFailingSaveShowsWhyAndKeepsTheEntry)
     EXPECT_EQ(text("Text7"), "1800");
 }
 
-TEST_F(Billing, ReadingsAndPriceTakeDigitsOnlyAndTheRentersListTakesNoTyping)
+TEST_F(Billing, ReadingsAndPriceTakeAmountsAndTheRentersListTakesNoTyping)
 {
     seed();
     open();
-    type("Text4", "1a2-0.");
-    EXPECT_EQ(text("Text4"), "120");
-    type("Text6", "2x0");
-    EXPECT_EQ(text("Text6"), "20");
-    EXPECT_EQ(text("Text7"), "2400");
+    type("Text4", "1a2-0.5.7");
+    EXPECT_EQ(text("Text4"), "120.57");
+    type("Text4", "120");
+    type("Text6", "2x0.5");
+    EXPECT_EQ(text("Text6"), "20.5");
+    EXPECT_EQ(text("Text7"), "2460");
     auto* renters = get<QComboBox>("Combo2");
     renters->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return renters->hasFocus(); }));

@@ -36,7 +36,7 @@ TEST(AmountsShown, AGridColumnWidensToItsWidestNumber)
     t.exec("insert into Types values (1,'Shop')");
     t.exec("insert into Locations values (1,'A',1,0,123456789012345,1e20),(2,'B',1,0,5,0)");
     FlexGrid grid;
-    grid.resize(900, 300);
+    grid.resize(300, 300);   // no width to spare
     FillGrid(t.db(), "select LID, LName, Monthly, Yearly from Locations where LID>0 order by LID", grid);
     grid.setColWidths({0, 300, 300, 300, 300});   // far too narrow for the amounts
     EXPECT_EQ(grid.textMatrix(1, 3), "123456789012345");
@@ -51,4 +51,28 @@ TEST(AmountsShown, AGridColumnWidensToItsWidestNumber)
     // A number written into a cell later widens its column too.
     grid.setTextMatrix(2, 1, "98765432109876");
     EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance("98765432109876"));
+}
+
+// Width the grid has to spare goes first to columns whose texts are cut,
+// then to the widest text column; never a scroll bar more.
+TEST(AmountsShown, SpareWidthGoesToCutTextsThenToTheWidestText)
+{
+    FlexGrid grid;
+    grid.resize(800, 300);
+    const QString renter = QString::fromUtf8("کریم زارعی، بازار تهران");
+    grid.setContent(2, 5, {"S.NO", "State", "Renter", "Rent", "Act", "1", "Already charged", renter, "1200000000", "-1"});
+    grid.setColWidths({300, 300, 1500, 300, 300});
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    EXPECT_GE(grid.columnWidth(0), fm.horizontalAdvance("S.NO"));
+    EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance("Already charged"));
+    EXPECT_GE(grid.columnWidth(3), fm.horizontalAdvance("1200000000"));
+    int total = 0;
+    for (int c = 0; c < grid.cols(); ++c)
+        total += grid.columnWidth(c);
+    EXPECT_LE(total, grid.contentsRect().width());
+    EXPECT_GE(total, grid.contentsRect().width() - 40);
+    EXPECT_GT(grid.columnWidth(2), grid.columnWidth(1)) << "the widest text takes the rest";
+    EXPECT_EQ(grid.colWidth(2), 1500) << "the screen's width is kept as it set it";
 }

@@ -131,19 +131,41 @@ TEST_F(KeyRulesTest, FilteredFieldSwallowsClipboardShortcuts)
     EXPECT_EQ(field->text(), "45");
 }
 
-TEST_F(KeyRulesTest, DecimalKeepsFullStops)
+// A decimal box keeps one point; an amount box also at most two decimals.
+TEST_F(KeyRulesTest, DecimalAndAmountBoxesKeepOnePoint)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"7.5", "7.5"}, {"7,5", "75"}, {"1.2.3", "1.2.3"}, {"-4e2", "42"}};
-    QLineEdit* field = edits[0];
-    KeyRule::decimal(field);
+    struct Case {
+        QString typed, decimal, amount;
+    };
+    const Case cases[] = {
+        {"7.5", "7.5", "7.5"},
+        {"12.5", "12.5", "12.5"},
+        {"7,5", "75", "75"},
+        {"1.2.3", "1.23", "1.23"},
+        {"12.345", "12.345", "12.34"},
+        {"-4e2", "42", "42"},
+        {"..5", ".5", ".5"},
+        {QString::fromUtf8("۱۲.۵۰۷"), QString::fromUtf8("۱۲.۵۰۷"), QString::fromUtf8("۱۲.۵۰")},
+        {QString::fromUtf8("٣.١٤١"), QString::fromUtf8("٣.١٤١"), QString::fromUtf8("٣.١٤")},
+    };
+    KeyRule::decimal(edits[0]);
+    KeyRule::amount(edits[1]);
     show();
-    focus(field);
-    for (const auto& [typed, kept] : cases) {
-        field->clear();
-        QTest::keyClicks(field, typed);
-        EXPECT_EQ(field->text(), kept) << typed;
+    for (const Case& c : cases) {
+        for (QLineEdit* field : {edits[0], edits[1]}) {
+            focus(field);
+            field->clear();
+            typeUnicode(field, c.typed);
+            EXPECT_EQ(field->text(), field == edits[0] ? c.decimal : c.amount) << c.typed.toStdString();
+        }
     }
+    // A loaded value stays editable.
+    edits[1]->setText("-12.5");
+    focus(edits[1]);
+    edits[1]->end(false);
+    QTest::keyClick(edits[1], Qt::Key_Backspace);
+    QTest::keyClicks(edits[1], "755");
+    EXPECT_EQ(edits[1]->text(), "-12.75");
 }
 
 // A field may carry a filter and an Enter rule; the order of attaching must

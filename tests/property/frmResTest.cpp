@@ -416,7 +416,11 @@ TEST_F(Renters, ARenterWithLedgerRowsIsKeptAndAnUnusedOneIsDeletedWithItsRooms)
     EXPECT_EQ(rows("Residents", "RID=8"), 0);
     EXPECT_EQ(LookupText(t.db(), "Locations", "RID", "LID=3"), "0");   // its room is vacant again
     EXPECT_EQ(column("MSM", 1), QStringList({"7"}));
-    EXPECT_EQ(text("Text2"), "Laila Noor");   // the boxes keep their texts
+    // Nothing of the deleted renter stays to be saved back.
+    EXPECT_EQ(text("Text2"), "");
+    click("Command111");
+    EXPECT_EQ(last().text, "Enter Name please.");
+    EXPECT_EQ(rows("Residents", "RName='Laila Noor'"), 0);
 }
 
 TEST_F(Renters, ARenterDeleteThatFailsHalfWayLeavesBothTablesAsTheyWere)
@@ -563,15 +567,14 @@ TEST_F(Renters, AllottingLocation12ToRenter7WritesTheAllotmentTheRenterAndTheFir
     EXPECT_DOUBLE_EQ(m.value(0, "Rec").toDouble(), 0);
     EXPECT_EQ(column("MSF", 1), QStringList({"12"}));
     EXPECT_EQ(column("MSF", 3), QStringList({"01-01-1405"}));
-    // The list is not refreshed after an Add.
-    EXPECT_TRUE(offered().contains("12      Shop 12"));
+    // The room/shop let leaves the list.
+    EXPECT_FALSE(offered().contains("12      Shop 12"));
 
     // An empty rent is allotted and charged as 0.
     chooseLocation(13);
     get<QLineEdit>("Text8")->clear();
     answer(MsgAnswer::Yes);
     click("CmdAdd");
-    EXPECT_EQ(text("Text8"), "0");
     EXPECT_EQ(t.scalar("select Monthly from RoomAllot where LID=13").toDouble(), 0);
     EXPECT_EQ(t.scalar("select Due from MonthRec where LID=13").toDouble(), 0);
 }
@@ -639,9 +642,9 @@ TEST_F(Renters, ALocationLetSinceTheListWasFilledIsRefusedAndTheListRefreshed)
     open();
     loadRenter(7);
     allot(12, "5000", "1", "1", "1405");
-    // Still offered; the user turns to renter 8 by number.
+    // Chosen from a list filled before it was let; the user turns to renter 8 by number.
     set("Text1", "8");
-    chooseLocation(12);
+    get<QComboBox>("Combo1")->setEditText("12      Shop 12");
     t.messages().shown.clear();
     click("CmdAdd");
     ASSERT_EQ(t.messages().shown.size(), 1u);
@@ -775,15 +778,16 @@ TEST_F(Renters, AFailingVacateOrDeleteLeavesTheAllotmentWhole)
     }
 }
 
-TEST_F(Renters, EditingAnAllotmentAndAddingChangesItAndChargesASecondFirstRent)
+TEST_F(Renters, EditingAnAllotmentAndAddingChangesItWithoutASecondFirstRent)
 {
     seedLocations();
     seedRenter(7, "Karim Zai");
     open();
     loadRenter(7);
     allot(12, "5000", "1", "1", "1405");
+    const QString rent = text("Text8");
     click("cmdEdt");   // no row chosen: nothing
-    EXPECT_EQ(text("Text8"), "5000");
+    EXPECT_EQ(text("Text8"), rent);
     choose("MSF", 1);
     click("cmdEdt");
     EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "12       Shop 12");
@@ -798,8 +802,46 @@ TEST_F(Renters, EditingAnAllotmentAndAddingChangesItAndChargesASecondFirstRent)
     EXPECT_EQ(rows("RoomAllot", "1=1"), 1);
     EXPECT_EQ(t.scalar("select FDate from RoomAllot").toString(), "1405-03-15");
     EXPECT_DOUBLE_EQ(t.scalar("select Monthly from RoomAllot").toDouble(), 5500);
-    EXPECT_EQ(rows("MonthRec", "RID=7 and LID=12 and Details='Rent While adding room/shop'"), 2);
-    EXPECT_EQ(t.scalar("select Mont from MonthRec order by TrID desc").toString(), "3-1405");
+    EXPECT_EQ(rows("MonthRec", "RID=7 and LID=12"), 1);
+    EXPECT_DOUBLE_EQ(t.scalar("select Due from MonthRec").toDouble(), 5000);
+}
+
+// One Add makes one allotment: the room/shop leaves the vacant list, adding
+// one the renter holds is refused, and the renters grid shows each new
+// balance.
+TEST_F(Renters, OneAddMakesOneAllotmentAndTheGridFollowsTheBalance)
+{
+    seedLocations();
+    seedRenter(7, QString::fromUtf8("کریم زارعی"));
+    open();
+    loadRenter(7);
+    const auto balance = [this] { return cell("MSM", rowOf(7), 10); };
+    allot(12, "1200000000", "1", "9", "1405");
+    EXPECT_EQ(rows("RoomAllot", "RID=7"), 1);
+    EXPECT_FALSE(offered().contains("12      Shop 12"));
+    EXPECT_EQ(balance(), "1200000000");
+
+    const int messages = int(shown().size());
+    get<QComboBox>("Combo1")->setEditText("12      Shop 12");
+    answer(MsgAnswer::Yes);
+    click("CmdAdd");
+    EXPECT_EQ(last().text, "The room/shop 12 is already allotted to this renter.");
+    EXPECT_EQ(int(shown().size()), messages + 1) << "no question is asked";
+    EXPECT_EQ(rows("RoomAllot", "RID=7"), 1);
+    EXPECT_EQ(rows("MonthRec", "RID=7"), 1);
+    EXPECT_EQ(balance(), "1200000000");
+
+    choose("MSF", 1);
+    answer(MsgAnswer::Yes);
+    click("cmdDel");
+    EXPECT_EQ(balance(), "0");
+    allot(13, "600.5", "1", "9", "1405");
+    EXPECT_EQ(balance(), "600.5");
+    t.exec("insert into MonthRec (RID,LID,LOC,TrType,Due,Rec) values (7,13,1,'Rent',0,100)");
+    choose("MSF", 1);
+    answer(MsgAnswer::Yes);
+    click("cmdVac");
+    EXPECT_EQ(balance(), "500.5");
 }
 
 TEST_F(Renters, AllotmentsAreListedByDateThenNumber)

@@ -106,7 +106,7 @@ TEST_F(InfoTest, UnitPriceIsWrittenWhenItsBoxIsLeft)
         double stored;
     };
     const std::vector<Case> cases = {
-        {"7.5", "7.5", 7.5}, {"7,5", "75", 75}, {"", "0", 0}, {"1.2.3", "1.2.3", 1.2}, {"12a", "12", 12},
+        {"7.5", "7.5", 7.5}, {"7,5", "75", 75}, {"", "0", 0}, {"1.2.3", "1.23", 1.23}, {"12a", "12", 12},
     };
     open();
     for (const Case& c : cases) {

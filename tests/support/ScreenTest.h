@@ -3,11 +3,16 @@
 #include "TestApp.h"
 #include "data/FlexGrid.h"
 #include "reports/ReportRegistry.h"
+#include "screenkit/Screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,11 +36,38 @@ protected:
         return *screen;
     }
 
+    // Makes the screen and shows it as the program shows a child screen:
+    // maximised in the area of a main window, which owns it from then on.
+    template <typename... Args>
+    S& openAsChild(Args&&... args)
+    {
+        host = std::make_unique<QMainWindow>();
+        auto* area = new QMdiArea(host.get());
+        host->setCentralWidget(area);
+        host->resize(1200, 900);
+        host->show();
+        child = new S(t.app(), std::forward<Args>(args)...);
+        addChildScreen(area, child)->showMaximized();
+        QApplication::setActiveWindow(host.get());
+        return *child;
+    }
+
+    // The screen shown: by open() or, while it is open, by openAsChild().
+    S* shownScreen() const { return screen ? screen.get() : child.data(); }
+
+    // The child screen is closed and gone (closed windows are deleted later).
+    bool childGone()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return child.isNull();
+    }
+
     // The control of that object name; a failure when there is none.
     template <typename W = QWidget>
     W* get(const char* name) const
     {
-        W* w = screen->template findChild<W*>(QLatin1String(name));
+        W* w = shownScreen()->template findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -80,4 +112,6 @@ protected:
     TestApp t;
     ReportRegistry reports{t.app()};
     std::unique_ptr<S> screen;
+    std::unique_ptr<QMainWindow> host;   // the main window of openAsChild()
+    QPointer<S> child;
 };
