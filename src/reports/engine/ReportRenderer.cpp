@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 std::vector<PrintedText> PageModel::inSection(const QString& section) const
 {
@@ -165,13 +166,18 @@ private:
         const int col = columnOf_.value(&c, -1);
         if (col < 0)
             return {};
-        double sum = 0;
+        // Compensated, so thousands of cents add up to the cent.
+        double sum = 0, lost = 0;
         for (int r : rows) {
             bool ok = false;
             const double v = data_.rows().value(r, col).toDouble(&ok);
-            if (ok)
-                sum += v;
+            if (!ok)
+                continue;
+            const double t = sum + v;
+            lost += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+            sum = t;
         }
+        sum += lost;
         return c.format.isEmpty() ? DisplayText(sum) : FormatValue(sum, c.format).toString();
     }
 
@@ -247,7 +253,7 @@ private:
             if (!c->grows || !c->isText())
                 continue;
             const QString text = valueOf(*c, b);
-            if (text.isEmpty())
+            if (text.isEmpty() || TextFitter::isNumber(text))   // a number prints on one line
                 continue;
             const BoxText wrapped = text_->wrapped(c->font, text, c->rect.width() * kx_, c->align);
             const int needTwips = int(std::ceil(wrapped.height / ky_));
@@ -358,8 +364,40 @@ private:
         return QRectF(twips.x() * kx_, (bandY + twips.y()) * ky_, twips.width() * kx_, twips.height() * ky_);
     }
 
+    // The band's numbers print at one size: as large as the tightest of them
+    // allows, never below their floor and never cut.
+    void fitNumbers(const Band& band)
+    {
+        numbers_.clear();
+        double ratio = 1;
+        for (const auto& cp : band.section->controls()) {
+            const ReportControl& c = *cp;
+            if (!c.isText() || (c.kind == ControlKind::Label && !c.tabs.empty()) || isContinuedMark(c, band))
+                continue;
+            QString value = valueOf(c, band);
+            if (!TextFitter::isNumber(value))
+                continue;
+            BoxText text = text_->number(c.font, value, c.rect.width() * kx_, c.align, c.font.pointSize);
+            ratio = std::min(ratio, text.points / c.font.pointSize);
+            numbers_.emplace(&c, std::move(text));
+        }
+        if (ratio >= 1)
+            return;
+        for (auto& [c, text] : numbers_) {
+            const double points = TextFitter::scaledPoints(c->font.pointSize, ratio);
+            if (text.points > points)
+                text = text_->number(c->font, text.reads, c->rect.width() * kx_, c->align, points);
+        }
+    }
+
+    bool isContinuedMark(const ReportControl& c, const Band& band) const
+    {
+        return band.continued && c.name.compare(band.section->continuedMark(), Qt::CaseInsensitive) == 0;
+    }
+
     void paintBand(QPainter& p, const Band& band, int page)
     {
+        fitNumbers(band);
         for (const auto& cp : band.section->controls()) {
             const ReportControl& c = *cp;
             QRect r = c.rect;
@@ -416,12 +454,14 @@ private:
             return;
         }
         BoxText text;
-        if (c.kind == ControlKind::Label) {
+        if (auto number = numbers_.find(&c); number != numbers_.end()) {
+            text = std::move(number->second);
+        } else if (c.kind == ControlKind::Label) {
             const Caption caption = captionOf(c);
             text = text_->line(c.font, caption.pieces(), d.width(), c.align);
         } else if (c.grows) {
             text = text_->wrapped(c.font, valueOf(c, band), d.width(), c.align);
-        } else if (band.continued && c.name.compare(band.section->continuedMark(), Qt::CaseInsensitive) == 0) {
+        } else if (isContinuedMark(c, band)) {
             const CaptionPiece marked[] = {{valueOf(c, band), true}, {kContinued, false}};
             text = text_->line(c.font, marked, d.width(), c.align);
         } else {
@@ -487,6 +527,7 @@ private:
     const ReportSection* reportFooter_ = nullptr;
 
     QHash<const ReportControl*, int> columnOf_;
+    std::unordered_map<const ReportControl*, BoxText> numbers_;   // of the band being painted
     QHash<const ReportControl*, QString> reportTotals_;
     std::vector<QHash<const ReportControl*, QString>> groupTotals_;
 

@@ -95,6 +95,28 @@ double TextFitter::floorPoints(double points)
     return std::min(points, std::max(6.0, std::ceil(points * 0.7 / kStep) * kStep));
 }
 
+double TextFitter::scaledPoints(double points, double ratio)
+{
+    if (ratio >= 1)
+        return points;
+    return std::clamp(std::floor(points * ratio / kStep + 1e-9) * kStep, floorPoints(points), points);
+}
+
+bool TextFitter::isNumber(const QString& text)
+{
+    bool digit = false, point = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (!(c == u',' && digit && !point) && !(c == u'-' && i == 0))
+            return false;
+    }
+    return digit;
+}
+
 const QFont& TextFitter::font(const FontStyle& style, double points)
 {
     const FontKey key{&style, int(std::lround(points / kStep))};
@@ -139,6 +161,18 @@ BoxText TextFitter::line(const FontStyle& style, const QString& text, double wid
 
 BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align)
 {
+    return fit(style, pieces, width, align, style.pointSize, true);
+}
+
+BoxText TextFitter::number(const FontStyle& style, const QString& text, double width, TextAlign align, double points)
+{
+    const CaptionPiece one{text, true};
+    return fit(style, std::span<const CaptionPiece>(&one, 1), width, align, points, false);
+}
+
+BoxText TextFitter::fit(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align,
+                        double first, bool cut)
+{
     bool anyFixed = false, anyInserted = false;
     std::vector<QString> texts;
     texts.reserve(pieces.size());
@@ -181,16 +215,16 @@ BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> p
 
     Composed composed = compose(pieces, texts, isolate);
     const double design = style.pointSize;
-    if (layAt(composed, design) || composed.drawn.isEmpty())
+    const double floor = floorPoints(design);
+    if (layAt(composed, first) || composed.drawn.isEmpty() || (!cut && first <= floor))
         return box;
 
     // Smaller, from the size the width suggests, down to the floor; a text
     // made to fit keeps a little air on its sides, so it never touches the
     // next box's text.
     room = std::max(1.0, width - padding_);
-    const double floor = floorPoints(design);
-    double points = std::floor(design * room / std::max(1.0, box.inked.width()) / kStep) * kStep;
-    points = std::clamp(points, floor, design - kStep);
+    double points = std::floor(first * room / std::max(1.0, box.inked.width()) / kStep) * kStep;
+    points = std::clamp(points, floor, first - kStep);
     while (true) {
         if (layAt(composed, points))
             return box;
@@ -198,6 +232,8 @@ BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> p
             break;
         points = std::max(floor, points - kStep);
     }
+    if (!cut)   // a number prints whole
+        return box;
 
     // Still too wide at the floor: cut the widest inserted piece, then the next.
     const QFontMetricsF metrics(font(style, floor), &device_);

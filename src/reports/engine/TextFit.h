@@ -42,7 +42,7 @@ private:
 // Lays out the texts of a rendering. A line too wide for its box prints
 // smaller, down to a floor of 70% of its size (6 points at the least), and
 // only then is cut with "…": in a caption, in its inserted pieces, never in
-// its fixed words. Inserted pieces among fixed words are isolated in their own
+// its fixed words. A number is never cut: at the floor it prints whole. Inserted pieces among fixed words are isolated in their own
 // direction; a text alone takes its own direction, so a wrapped right-to-left
 // text starts at its box's right edge.
 class TextFitter {
@@ -52,13 +52,21 @@ public:
 
     BoxText line(const FontStyle& font, std::span<const CaptionPiece> pieces, double width, TextAlign align);
     BoxText line(const FontStyle& font, const QString& text, double width, TextAlign align);
+    // A number, at `points` or smaller where it needs to be, never cut.
+    BoxText number(const FontStyle& font, const QString& text, double width, TextAlign align, double points);
     // Lines broken between words (within a word only when it is wider than
     // the box); a text of one word prints smaller on one line when it can.
     BoxText wrapped(const FontStyle& font, const QString& text, double width, TextAlign align);
 
     static double floorPoints(double points);
+    // The size, on the steps tried, `points` shrinks to when scaled by `ratio`.
+    static double scaledPoints(double points, double ratio);
+    // A signed amount or count: digits with grouping commas and one decimal point.
+    static bool isNumber(const QString& text);
 
 private:
+    BoxText fit(const FontStyle& font, std::span<const CaptionPiece> pieces, double width, TextAlign align,
+                double points, bool cut);
     const QFont& font(const FontStyle& style, double points);
     std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, bool rightToLeft, double width,
                                         TextAlign align, bool wrap) const;
