@@ -144,4 +144,14 @@ TEST_F(ReportTest, ALongRentReportPrintsTheSameTextsOnEveryPage)
         QCryptographicHash::hash(texts.join('\n').toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
     EXPECT_EQ(all.pages, kLongReportPages);
     EXPECT_EQ(digest, kLongReportTexts) << texts.mid(0, 60).join('\n').toStdString();
+
+    // A page asked for alone prints what it prints among the others.
+    ReportDocument document(layout, DefaultPageLayout(), RenderOptions{QDate(2026, 12, 10)});
+    ASSERT_EQ(document.pageCount(), kLongReportPages);
+    for (int page : {1, 2, kLongReportPages / 2, kLongReportPages}) {
+        SCOPED_TRACE(page);
+        PageModel one;
+        one.texts = all.onPage(page);
+        EXPECT_EQ(PageTexts(document.pageModel(page, page)), PageTexts(one));
+    }
 }

@@ -75,6 +75,8 @@ QString oneLine(QString text)
 } // namespace
 
 BoxText::BoxText() = default;
+BoxText::BoxText(const BoxText&) = default;
+BoxText& BoxText::operator=(const BoxText&) = default;
 BoxText::BoxText(BoxText&&) noexcept = default;
 BoxText& BoxText::operator=(BoxText&&) noexcept = default;
 BoxText::~BoxText() = default;
@@ -153,10 +155,23 @@ std::unique_ptr<QTextLayout> TextFitter::layOut(const QString& text, const QFont
     return layout;
 }
 
+BoxText TextFitter::remembered(LineKey key, const std::function<BoxText()>& layOutNow)
+{
+    if (const auto it = lines_.constFind(key); it != lines_.constEnd())
+        return *it;
+    if (lines_.size() >= 20000)   // a bounded memory of lines, whatever the report's length
+        lines_.clear();
+    BoxText box = layOutNow();
+    lines_.insert(std::move(key), box);
+    return box;
+}
+
 BoxText TextFitter::line(const FontStyle& style, const QString& text, double width, TextAlign align)
 {
-    const CaptionPiece one{text, true};
-    return line(style, std::span<const CaptionPiece>(&one, 1), width, align);
+    return remembered({&style, width, 0, align, text}, [&] {
+        const CaptionPiece one{text, true};
+        return line(style, std::span<const CaptionPiece>(&one, 1), width, align);
+    });
 }
 
 BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align)
@@ -166,8 +181,10 @@ BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> p
 
 BoxText TextFitter::number(const FontStyle& style, const QString& text, double width, TextAlign align, double points)
 {
-    const CaptionPiece one{text, true};
-    return fit(style, std::span<const CaptionPiece>(&one, 1), width, align, points, false);
+    return remembered({&style, width, points, align, text}, [&] {
+        const CaptionPiece one{text, true};
+        return fit(style, std::span<const CaptionPiece>(&one, 1), width, align, points, false);
+    });
 }
 
 BoxText TextFitter::fit(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align,

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -20,6 +21,8 @@ class QTextLayout;
 class BoxText {
 public:
     BoxText();
+    BoxText(const BoxText&);
+    BoxText& operator=(const BoxText&);
     BoxText(BoxText&&) noexcept;
     BoxText& operator=(BoxText&&) noexcept;
     ~BoxText();
@@ -36,7 +39,7 @@ public:
 
 private:
     friend class TextFitter;
-    std::unique_ptr<QTextLayout> layout_;
+    std::shared_ptr<QTextLayout> layout_;   // shared by the copies of a text laid out once
 };
 
 // Lays out the texts of a rendering. A line too wide for its box prints
@@ -71,8 +74,25 @@ private:
     std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, bool rightToLeft, double width,
                                         TextAlign align, bool wrap) const;
 
+    // A report repeats its names, months and amounts: a line laid out once is
+    // drawn again wherever the same text prints in a box of the same kind.
+    struct LineKey {
+        const FontStyle* style;
+        double width;
+        double points;   // a number's largest size; 0 for a text
+        TextAlign align;
+        QString text;
+        bool operator==(const LineKey&) const = default;
+        friend size_t qHash(const LineKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.style, k.width, k.points, int(k.align), k.text);
+        }
+    };
+    BoxText remembered(LineKey key, const std::function<BoxText()>& layOutNow);
+
     const QPaintDevice& device_;
     double scale_;
+    QHash<LineKey, BoxText> lines_;
     double padding_;   // device units
     // Fonts by the font settings of their control (which outlives a rendering) and
     // size in steps of a quarter point.
