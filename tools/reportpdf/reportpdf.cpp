@@ -92,6 +92,8 @@ int main(int argc, char** argv)
     args.addPositionalArgument(QStringLiteral("output"), QStringLiteral("the PDF to write"));
     args.addOption({QStringLiteral("query"), QStringLiteral("the query that fills the layout"), QStringLiteral("sql")});
     args.addOption({QStringLiteral("preview"), QStringLiteral("lays the report out in its preview window instead")});
+    args.addOption({QStringLiteral("picture"), QStringLiteral("with --preview: saves the first page as the preview paints it"),
+                    QStringLiteral("png")});
     args.addOption({QStringLiteral("label"), QStringLiteral("sets a label's caption; {text} is text from the database"),
                     QStringLiteral("Section.Control=Text")});
     args.process(qapp);
@@ -146,6 +148,8 @@ int main(int argc, char** argv)
         // As the preview window takes it: laid out, its first and last pages painted.
         ReportPreview& preview = reports.preview(*layout);
         preview.refresh();
+        if (args.isSet(QStringLiteral("picture")))
+            preview.pagePicture(1, 1240).save(args.value(QStringLiteral("picture")));
         preview.showPage(preview.pageCount());
         std::fprintf(stderr, "%s: %d rows, %d pages in the preview; query %lld ms, total %lld ms\n",
                      qPrintable(layout->name()), rows, preview.pageCount(), filledMs, timer.elapsed());
