@@ -532,7 +532,7 @@ private:
     }
 
     const ReportLayout& layout_;
-    const ReportData& data_;
+    const ReportData data_;   // its own hold on the rows: the layout may take new data meanwhile
     const QPageLayout page_;
     QBuffer sink_;               // the metric device writes nothing
     QPdfWriter metrics_{&sink_};
