@@ -231,6 +231,19 @@ ResultSet Database::select(const QString& sql)
     return rs;
 }
 
+void Database::selectEach(const QString& sql, const std::function<void(QSqlQuery&)>& read)
+{
+    requireOpen(sql);
+    BusyWait wait(*this);
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(TranslateSql(sql)))
+        throw DbError(describe(q.lastError()), sql);
+    read(q);
+    if (q.lastError().isValid())
+        throw DbError(describe(q.lastError()), sql);
+}
+
 qint64 Database::execBound(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpen(sqliteSql);

@@ -4,6 +4,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
+
+class QSqlQuery;
 
 #include <functional>
 
@@ -31,6 +34,9 @@ public:
     void exec(const QString& sql);
     // Runs a statement and reads all of its rows. Throws DbError on failure.
     ResultSet select(const QString& sql);
+    // Runs a statement and lets `read` step through its rows, for results
+    // too large to hold as a ResultSet. Throws DbError on failure.
+    void selectEach(const QString& sql, const std::function<void(QSqlQuery&)>& read);
     // Runs a statement with positional parameters (already in SQLite's dialect).
     // Returns the rowid of an inserted row.
     qint64 execBound(const QString& sqliteSql, const QVariantList& params);

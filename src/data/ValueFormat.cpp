@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -75,27 +76,83 @@ void formatDate(int year, int month, int day, std::string_view pattern, std::str
     }
 }
 
+// The value's decimal digits: 15 significant digits, the most a stored
+// amount has, so the binary fraction below them (2.675 is stored as
+// 2.67499999...) never turns a cent; more where a large sum needs them to
+// keep its cents and the digit that rounds them.
+struct Decimal {
+    bool negative = false;
+    std::string digits;   // significant digits
+    int point = 0;        // digits before the decimal point
+};
+
+Decimal decimalOf(double v, int decimals)
+{
+    Decimal d;
+    for (int significant = 15;;) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);   // "-d.ddde+XX"
+        const char* s = buf;
+        d.negative = *s == '-';
+        if (d.negative)
+            ++s;
+        d.digits.clear();
+        for (; *s && *s != 'e'; ++s)
+            if (*s != '.')
+                d.digits += *s;
+        d.point = (*s == 'e' ? std::atoi(s + 1) : 0) + 1;
+        const int wanted = std::min(17, d.point + decimals + 1);
+        if (wanted <= significant)
+            return d;
+        significant = wanted;
+    }
+}
+
+// Rounded half away from zero to `decimals` places, in decimal: no binary
+// nudge, so a large amount keeps its last cent.
 QString formatNumber(double v, const QString& pattern)
 {
+    if (!std::isfinite(v))
+        return QString::number(v);
     const int dot = int(pattern.indexOf(u'.'));
     const int decimals = dot < 0 ? 0 : int(pattern.size()) - dot - 1;
     const bool group = pattern.left(dot < 0 ? pattern.size() : dot).contains(u',');
-    const double scale = std::pow(10.0, decimals);
-    // Half away from zero; the epsilon keeps 2.675 from becoming 2.67.
-    // Beyond 2^53 a double has no fraction to round, and the nudge would
-    // only add digits of its own.
-    double r = std::fabs(v * scale) < 9007199254740992.0
-                   ? std::round(v * scale * (1.0 + 4 * std::numeric_limits<double>::epsilon())) / scale
-                   : v;
-    if (r == 0)
-        r = 0;   // no "-0"
-    QString s = QString::number(std::fabs(r), 'f', decimals);
-    if (group) {
-        const int intEnd = decimals ? int(s.indexOf(u'.')) : int(s.size());
-        for (int i = intEnd - 3; i > 0; i -= 3)
-            s.insert(i, u',');
+
+    const Decimal d = decimalOf(v, decimals);
+    // Digits from the units' place leftwards padded with zeros: value = all * 10^-decimals.
+    std::string all;   // integer digits then `decimals` fraction digits
+    const int fromPoint = d.point;   // may be <= 0 for values below 1
+    if (fromPoint <= 0)
+        all = "0";
+    for (int i = 0; i < fromPoint; ++i)
+        all += i < int(d.digits.size()) ? d.digits[size_t(i)] : '0';
+    for (int i = 0; i < decimals; ++i) {
+        const int at = fromPoint + i;
+        all += at >= 0 && at < int(d.digits.size()) ? d.digits[size_t(at)] : '0';
     }
-    return r < 0 ? u'-' + s : s;
+    const int next = fromPoint + decimals;   // the first digit dropped
+    if (next >= 0 && next < int(d.digits.size()) && d.digits[size_t(next)] >= '5') {
+        int i = int(all.size()) - 1;
+        for (; i >= 0 && all[size_t(i)] == '9'; --i)
+            all[size_t(i)] = '0';
+        if (i >= 0)
+            ++all[size_t(i)];
+        else
+            all.insert(all.begin(), '1');
+    }
+    std::string whole = all.substr(0, all.size() - size_t(decimals));
+    const std::string fraction = all.substr(all.size() - size_t(decimals));
+    const size_t nonZero = whole.find_first_not_of('0');
+    whole = nonZero == std::string::npos ? "0" : whole.substr(nonZero);
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+
+    QString s = QString::fromLatin1(whole.data(), qsizetype(whole.size()));
+    if (group)
+        for (int i = int(s.size()) - 3; i > 0; i -= 3)
+            s.insert(i, u',');
+    if (decimals)
+        s += u'.' + QString::fromLatin1(fraction.data(), qsizetype(fraction.size()));
+    return d.negative && !zero ? u'-' + s : s;   // no "-0"
 }
 
 } // namespace
@@ -181,7 +238,8 @@ QString PlainNumber(double d)
         return QStringLiteral("0");
     // 15 significant digits, as a double holds them, written out in full.
     const int magnitude = int(std::floor(std::log10(std::fabs(d)))) + 1;
-    QString s = QString::number(d, 'f', std::clamp(15 - magnitude, 0, 340));
+    // Cents stay whatever the size: a large sum keeps them.
+    QString s = QString::number(d, 'f', std::clamp(15 - magnitude, 2, 340));
     if (s.contains(u'.')) {
         while (s.endsWith(u'0'))
             s.chop(1);

@@ -26,12 +26,14 @@ bool IsDatePattern(std::string_view pattern);
 // format(value, pattern) of the statements and the reports' formats:
 // date patterns of d, M (or m), y and literal characters ("dd-MM-yyyy",
 // "dd/MM/yyyy", "dd-MMM-yyyy"), number patterns of 0, #, ',' and '.'
-// ("0", "0.00", "#,##0"). A null value gives null; a value the pattern does
-// not fit comes back as its plain text.
+// ("0", "0.00", "#,##0"), rounded half away from zero on the value's decimal
+// digits (2.675 gives 2.68, 9876543210123.5 keeps its .50). A null value
+// gives null; a value the pattern does not fit comes back as its plain text.
 QVariant FormatValue(const QVariant& value, const QString& pattern);
 
 // A number written out in plain decimals, never with an exponent: 15
-// significant digits, no needless zeros ("100000000000000000000", "0.25").
+// significant digits but never fewer than the cents, no needless zeros
+// ("100000000000000000000", "0.25", "19999999999999.98").
 QString PlainNumber(double value);
 
 // A value as the grids and lists show it: numbers without needless

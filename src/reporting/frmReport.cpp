@@ -39,13 +39,6 @@ constexpr int kFrameWidthTwips = 9600;
 constexpr int kRenterPage = 200;
 constexpr int kSearchPauseMs = 250;
 
-// A chosen entry inside a caption is a left-to-right isolate, as its list
-// shows it, so the dates after a Persian name do not print turned around.
-QString isolated(const QString& entry)
-{
-    return QChar(0x2066) + entry + QChar(0x2069);
-}
-
 // Digits only: a pasted "2) or (1=1" is no month.
 bool wholeNumber(const QString& text)
 {
@@ -324,14 +317,16 @@ void frmReport::rentBillingReport()
         return;
     ReportLayout& layout =
         reports_.layout(Option4->isChecked() ? QStringLiteral("rptRentRep") : QStringLiteral("rptBillingRep"));
+    // The chosen entries are text from the database: the engine isolates
+    // them and shortens them first, so the range always prints.
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label11"),
-                      Check1->isChecked() ? "Room/Shop: " + isolated(Combo1->currentText())
-                                           : QStringLiteral("Room/Shop: All"));
-    QString renters =
-        Check2->isChecked() ? "Renter : " + isolated(Combo2->currentText()) : QStringLiteral("Renters : All");
+                      Check1->isChecked() ? Caption("Room/Shop: ").insertedListEntry(Combo1->currentText())
+                                          : Caption("Room/Shop: All"));
+    Caption renters =
+        Check2->isChecked() ? Caption("Renter : ").insertedListEntry(Combo2->currentText()) : Caption("Renters : All");
     if (Check3->isChecked())
-        renters += "   (" + FormatDate(startDate_, QStringLiteral("dd-MM-yyyy")) + "  To : " +
-                   FormatDate(endDate_, QStringLiteral("dd-MM-yyyy")) + ")";
+        renters.fixed("   (" + FormatDate(startDate_, QStringLiteral("dd-MM-yyyy")) + "  To : " +
+                      FormatDate(endDate_, QStringLiteral("dd-MM-yyyy")) + ")");
     layout.setCaption(QStringLiteral("section4"), QStringLiteral("Label15"), renters);
     SetReportHeader(app_, layout);
     ShowReport(reports_, layout, *query);

@@ -18,32 +18,32 @@ std::unique_ptr<ReportLayout> layouts::AccDetail()
     AddPageHeader(*layout, Family::Ledger,
                   {{"Date", 36, 1100},
                    {"Ref #", 1260, 560},
-                   {"Detail", 1872, 3200},
-                   {"Month", 5148, 1180},
-                   {"Location", 6372, 1440},
-                   {"Amount Due", 7965, 891, TextAlign::Right},
-                   {"Received", 9144, 936, TextAlign::Right}},
+                   {"Detail", 1872, 2900},
+                   {"Month", 4800, 1120},
+                   {"Location", 5950, 1300},
+                   {"Amount Due", 7290, 1380, TextAlign::Right},
+                   {"Received", 8700, 1380, TextAlign::Right}},
                   headings);
     // Stored order: Mont is bound last although it prints left of LName.
     AddDetail(*layout,
               {{"TrDate", 0, 1150, TextAlign::Left, "dd-MM-yyyy"},
                {"TrID", 1188, 600, TextAlign::Center},
-               {"Details", 1836, 3270},
-               {"LName", 6372, 1440},
-               {"Due", 7857, 999, TextAlign::Right, "0.00"},
-               {"Rec", 8964, 1116, TextAlign::Right, "0.00"},
-               {"Mont", 5148, 1188}},
+               {"Details", 1836, 2930},
+               {"LName", 5950, 1310},
+               {"Due", 7290, 1380, TextAlign::Right, "0.00"},
+               {"Rec", 8700, 1380, TextAlign::Right, "0.00"},
+               {"Mont", 4800, 1120}},
               ArialNarrow(8.25), false, 280);
     AddPageFooter(*layout);
 
     ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 985, QPoint(5580, 72));
-    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {7848, 72, 1008, 260}, headings,
+    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {7060, 72, 1500, 260}, headings,
                      TextAlign::Right, QStringLiteral("0.00")));
-    footer.add(Total(QStringLiteral("fnRec"), QStringLiteral("Rec"), TotalKind::Sum, {8892, 72, 1188, 260}, headings,
+    footer.add(Total(QStringLiteral("fnRec"), QStringLiteral("Rec"), TotalKind::Sum, {8580, 72, 1500, 260}, headings,
                      TextAlign::Right, QStringLiteral("0.00")));
     footer.add(Label(QStringLiteral("lblBalance"), QStringLiteral("Balance:"), {5580, 540, 1100, 260}, Arial(9, true),
                      TextAlign::Left, kDarkBlue));
-    footer.add(Label(QStringLiteral("Label12"), QStringLiteral("0"), {7920, 540, 936, 260}, Arial(9, true),
+    footer.add(Label(QStringLiteral("Label12"), QStringLiteral("0"), {8250, 540, 1830, 260}, Arial(9, true),
                      TextAlign::Right));
     return layout;
 }

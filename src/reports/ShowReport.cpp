@@ -8,6 +8,7 @@
 #include "reports/engine/ReportPreview.h"
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QImage>
 
 namespace {
@@ -35,9 +36,11 @@ QString monogramPath(const AppContext& app)
 bool FillReport(ReportRegistry& reports, ReportLayout& layout, const QString& sql)
 {
     AppContext& app = reports.app();
-    ResultSet rows;
+    // Read row by row into the report's own small form: a long history
+    // never stands in memory twice.
+    ReportRows rows;
     try {
-        rows = app.db.select(sql);
+        app.db.selectEach(sql, [&rows](QSqlQuery& query) { rows = ReportRows::read(query); });
     } catch (const DbError& e) {
         app.msg(e.description(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;

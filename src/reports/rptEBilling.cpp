@@ -21,8 +21,8 @@ std::unique_ptr<ReportLayout> layouts::rptEBilling()
                    {"Prev.R", 3384, 916, TextAlign::Right},
                    {"Present R", 4860, 940, TextAlign::Right},
                    {"Units", 6156, 844, TextAlign::Right},
-                   {"Unit Cost", 7272, 1028, TextAlign::Right},
-                   {"Amount Due", 8829, 1251, TextAlign::Right}},
+                   {"Unit Cost", 7460, 1200, TextAlign::Right},
+                   {"Amount Due", 8690, 1390, TextAlign::Right}},
                   headings);
     AddDetail(*layout,
               {{"TrDate", 0, 1150, TextAlign::Left, "dd-MM-yyyy"},
@@ -31,13 +31,13 @@ std::unique_ptr<ReportLayout> layouts::rptEBilling()
                {"PrevReading", 3312, 988, TextAlign::Right},
                {"NewReading", 4752, 1048, TextAlign::Right},
                {"Units", 6156, 844, TextAlign::Right},
-               {"KWPrice", 7380, 920, TextAlign::Right, "0"},
-               {"Due", 8721, 1359, TextAlign::Right, "0.00"}},
+               {"KWPrice", 7460, 1200, TextAlign::Right, "0"},
+               {"Due", 8690, 1390, TextAlign::Right, "0.00"}},
               ArialNarrow(8.25), false, 280);
     AddPageFooter(*layout);
 
     ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 420, QPoint(5580, 72));
-    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {8712, 72, 1368, 260}, headings,
+    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {8580, 72, 1500, 260}, headings,
                      TextAlign::Right, QStringLiteral("0.00")));
     return layout;
 }

@@ -19,18 +19,18 @@ std::unique_ptr<ReportLayout> layouts::rptExp()
                    {"Head", 1620, 576},
                    {"Name", 2232, 1908},
                    {"Details", 4176, 3024},
-                   {"Amount", 8676, 729, TextAlign::Right}});
+                   {"Amount", 7705, 1700, TextAlign::Right}});
     AddDetail(*layout,
               {{"SNO", 72, 432},
                {"Dated", 540, 1044, TextAlign::Left, "dd-MM-yyyy"},
                {"HD", 1620, 540},
                {"Name", 2196, 1944},
                {"Details", 4176, 3024, TextAlign::Left, {}, true},
-               {"Amount", 8532, 873, TextAlign::Right}},
+               {"Amount", 7705, 1700, TextAlign::Right}},
               Arial(8.25), true);
     AddPageFooter(*layout);
     ReportSection& footer = AddReportFooter(*layout, Family::List, 420);
-    footer.add(Total(QStringLiteral("fnAmount"), QStringLiteral("Amount"), TotalKind::Sum, {7920, 72, 1485, 260},
+    footer.add(Total(QStringLiteral("fnAmount"), QStringLiteral("Amount"), TotalKind::Sum, {7760, 72, 1645, 260},
                      Arial(8.25, true), TextAlign::Right, QStringLiteral("#,##0")));
     return layout;
 }

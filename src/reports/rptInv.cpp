@@ -14,23 +14,23 @@ std::unique_ptr<ReportLayout> layouts::rptInv()
                   {{"ID", 0, 576, TextAlign::Center},
                    {"Name", 612, 1656},
                    {"Contact", 2304, 1296},
-                   {"Address", 3636, 2520},
-                   {"F.Date", 6192, 1008},
-                   {"T.Date", 7236, 936},
-                   {"Investment", 8388, 1008, TextAlign::Right}});
+                   {"Address", 3636, 2010},
+                   {"F.Date", 5670, 1008},
+                   {"T.Date", 6700, 972},
+                   {"Investment", 7696, 1700, TextAlign::Right}});
     AddDetail(*layout,
               {{"PID", 36, 504, TextAlign::Center},
                {"PName", 612, 1656},
                {"Contact", 2304, 1296},
-               {"Address", 3636, 2484, TextAlign::Left, {}, true},
-               {"FromDate", 6156, 1008, TextAlign::Left, "dd-MM-yyyy"},
-               {"ToDate", 7200, 972, TextAlign::Left, "dd-MM-yyyy"},
-               {"Amount", 8172, 1224, TextAlign::Right}},
+               {"Address", 3636, 2010, TextAlign::Left, {}, true},
+               {"FromDate", 5670, 1008, TextAlign::Left, "dd-MM-yyyy"},
+               {"ToDate", 6700, 972, TextAlign::Left, "dd-MM-yyyy"},
+               {"Amount", 7696, 1700, TextAlign::Right}},
               Arial(8.25), true);
     AddPageFooter(*layout);
     ReportSection& footer = AddReportFooter(*layout, Family::List, 420);
     footer.add(Label(QStringLiteral("lblTotal"), QStringLiteral("TOTAL:"), {0, 72, 1200, 260}, Arial(8.25, true)));
-    footer.add(Total(QStringLiteral("fnAmount"), QStringLiteral("Amount"), TotalKind::Sum, {7983, 72, 1413, 260},
+    footer.add(Total(QStringLiteral("fnAmount"), QStringLiteral("Amount"), TotalKind::Sum, {7696, 72, 1700, 260},
                      Arial(8.25, true), TextAlign::Right, QStringLiteral("#,##0")));
     return layout;
 }

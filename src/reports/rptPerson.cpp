@@ -13,24 +13,24 @@ std::unique_ptr<ReportLayout> layouts::rptPerson()
     AddPageHeader(*layout, Family::List,
                   {{"ID", 0, 540, TextAlign::Right},
                    {"Person Name", 648, 2232},
-                   {"Position", 2916, 2448},
-                   {"Contact #", 5400, 1692},
-                   {"CNIC #", 7128, 1152},
-                   {"Balance", 8568, 828, TextAlign::Right}});
+                   {"Position", 2916, 2200},
+                   {"Contact #", 5160, 1330},
+                   {"CNIC #", 6520, 1150},
+                   {"Balance", 7696, 1700, TextAlign::Right}});
     AddDetail(*layout,
               {{"SID", 72, 540},
                {"SName", 648, 2232},
-               {"Positions", 2916, 2448},
-               {"Contact", 5400, 1692},
-               {"RegNo", 7128, 1152},
-               {"Balance", 8316, 1080, TextAlign::Right}},
+               {"Positions", 2916, 2200},
+               {"Contact", 5160, 1330},
+               {"RegNo", 6520, 1150},
+               {"Balance", 7696, 1700, TextAlign::Right}},
               Arial(8.25), true);
     AddPageFooter(*layout);
     ReportSection& footer = AddReportFooter(*layout, Family::List, 420);
     footer.add(Label(QStringLiteral("lblTotal"), QStringLiteral("Total:"), {0, 72, 900, 260}, Arial(8.25, true)));
     footer.add(Total(QStringLiteral("fnCount"), {}, TotalKind::Count, {1008, 72, 900, 260}, Arial(8.25, true),
                      TextAlign::Left, QStringLiteral("#,##0")));
-    footer.add(Total(QStringLiteral("fnBalance"), QStringLiteral("Balance"), TotalKind::Sum, {8028, 72, 1368, 260},
+    footer.add(Total(QStringLiteral("fnBalance"), QStringLiteral("Balance"), TotalKind::Sum, {7696, 72, 1700, 260},
                      Arial(8.25, true), TextAlign::Right, QStringLiteral("#,##0")));
     return layout;
 }

@@ -17,24 +17,24 @@ std::unique_ptr<ReportLayout> layouts::rptPersonalAcc()
 
     const FontStyle headings = Arial(9, true);
     AddPageHeader(*layout, Family::Ledger,
-                  {{"Date", 36, 1500},
-                   {"Detail", 1620, 3450},
-                   {"Amt Due", 6804, 836, TextAlign::Right},
-                   {"Amt Paid", 7812, 828, TextAlign::Right},
-                   {"Balance", 9468, 872, TextAlign::Right}},
+                  {{"Date", 36, 1100},
+                   {"Detail", 1240, 3000},
+                   {"Amt Due", 4340, 1990, TextAlign::Right},
+                   {"Amt Paid", 6350, 1990, TextAlign::Right},
+                   {"Balance", 8360, 1990, TextAlign::Right}},
                   headings);
     AddDetail(*layout,
-              {{"Dat", 0, 1500, TextAlign::Left, "dd-MM-yyyy"},
-               {"Details", 1620, 3450},
-               {"AmtDue", 6696, 944, TextAlign::Right, "0.00"},
-               {"AmtPaid", 7668, 972, TextAlign::Right, "0.00"},
-               {"Balance", 9288, 1052, TextAlign::Right, "0.00"}},
+              {{"Dat", 0, 1200, TextAlign::Left, "dd-MM-yyyy"},
+               {"Details", 1240, 3070},
+               {"AmtDue", 4340, 1990, TextAlign::Right, "0.00"},
+               {"AmtPaid", 6350, 1990, TextAlign::Right, "0.00"},
+               {"Balance", 8360, 1990, TextAlign::Right, "0.00"}},
               Arial(9.75), false, 320);
     AddPageFooter(*layout);
 
     ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 480);
     footer.add(Label(QStringLiteral("lblClosing"), QStringLiteral("Closing Balance "), {0, 108, 2000, 280},
                      Arial(9.75, true), TextAlign::Left, kDarkBlue));
-    footer.add(Label(QStringLiteral("Label12"), QStringLiteral("0"), {8568, 72, 1772, 280}, Arial(9.75, true), TextAlign::Right));
+    footer.add(Label(QStringLiteral("Label12"), QStringLiteral("0"), {8350, 72, 2000, 280}, Arial(9.75, true), TextAlign::Right));
     return layout;
 }

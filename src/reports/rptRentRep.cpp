@@ -20,9 +20,9 @@ std::unique_ptr<ReportLayout> layouts::rptRentRep()
                    {"Renter Name", 1764, 1400},
                    {"Room Name", 3204, 1500},
                    {"Month", 4752, 800},
-                   {"Details", 5616, 2200},
-                   {"Amount Due", 7965, 891, TextAlign::Right},
-                   {"Received", 9216, 864, TextAlign::Right}},
+                   {"Details", 5616, 1640},
+                   {"Amount Due", 7290, 1380, TextAlign::Right},
+                   {"Received", 8700, 1380, TextAlign::Right}},
                   headings);
     AddDetail(*layout,
               {{"TrID", 0, 600, TextAlign::Center},
@@ -32,16 +32,16 @@ std::unique_ptr<ReportLayout> layouts::rptRentRep()
                {"LID", 3204, 390},
                {"LName", 3672, 1044},
                {"Mont", 4752, 828},
-               {"Details", 5616, 2200},
-               {"Due", 7857, 999, TextAlign::Right, "0.00"},
-               {"Rec", 9108, 972, TextAlign::Right, "0.00"}},
+               {"Details", 5616, 1640},
+               {"Due", 7290, 1380, TextAlign::Right, "0.00"},
+               {"Rec", 8700, 1380, TextAlign::Right, "0.00"}},
               ArialNarrow(8.25), false, 280);
     AddPageFooter(*layout);
 
     ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 420, QPoint(5580, 72));
-    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {7848, 72, 1008, 260}, headings,
+    footer.add(Total(QStringLiteral("fnDue"), QStringLiteral("Due"), TotalKind::Sum, {7060, 72, 1500, 260}, headings,
                      TextAlign::Right, QStringLiteral("0.00")));
-    footer.add(Total(QStringLiteral("fnRec"), QStringLiteral("Rec"), TotalKind::Sum, {8892, 72, 1188, 260}, headings,
+    footer.add(Total(QStringLiteral("fnRec"), QStringLiteral("Rec"), TotalKind::Sum, {8580, 72, 1500, 260}, headings,
                      TextAlign::Right, QStringLiteral("0.00")));
     return layout;
 }

@@ -17,31 +17,31 @@ std::unique_ptr<ReportLayout> layouts::rptRenterBal()
     AddPageHeader(*layout, Family::Ledger,
                   {{"RID", 0, 420},
                    {"Renter Name", 468, 2300},
-                   {"Address", 2808, 1944},
-                   {"Contact #", 4788, 1300},
-                   {"Reg #", 6120, 1200},
-                   {"Due Amount", 7440, 960, TextAlign::Right},
-                   {"Rec Amount", 8460, 940, TextAlign::Right},
-                   {"Balance", 9423, 1017, TextAlign::Right}},
+                   {"Address", 2808, 1860},
+                   {"Contact #", 4700, 1070},
+                   {"Reg #", 5800, 950},
+                   {"Due Amount", 6780, 1200, TextAlign::Right},
+                   {"Rec Amount", 8010, 1200, TextAlign::Right},
+                   {"Balance", 9240, 1200, TextAlign::Right}},
                   headings);
     AddDetail(*layout,
               {{"RID", 0, 432, TextAlign::Center},
                {"RName", 468, 2304},
-               {"Address", 2808, 1908},
-               {"Contact", 4752, 1332},
-               {"DueAmt", 7467, 933, TextAlign::Right, "0"},
-               {"RecAmt", 8460, 940, TextAlign::Right, "0"},
-               {"Balance", 9480, 960, TextAlign::Right, "0"},
-               {"RegNo", 6120, 1300}},
+               {"Address", 2808, 1860},
+               {"Contact", 4700, 1070},
+               {"DueAmt", 6780, 1200, TextAlign::Right, "0"},
+               {"RecAmt", 8010, 1200, TextAlign::Right, "0"},
+               {"Balance", 9240, 1200, TextAlign::Right, "0"},
+               {"RegNo", 5800, 950}},
               ArialNarrow(8.25), true, 290);
     AddPageFooter(*layout);
 
     ReportSection& footer = AddReportFooter(*layout, Family::Ledger, 420, QPoint(72, 36));
-    footer.add(Total(QStringLiteral("fnDueAmt"), QStringLiteral("DueAmt"), TotalKind::Sum, {7092, 36, 1308, 260},
+    footer.add(Total(QStringLiteral("fnDueAmt"), QStringLiteral("DueAmt"), TotalKind::Sum, {6500, 36, 1300, 260},
                      headings, TextAlign::Right, QStringLiteral("0")));
-    footer.add(Total(QStringLiteral("fnRecAmt"), QStringLiteral("RecAmt"), TotalKind::Sum, {8436, 36, 964, 260},
+    footer.add(Total(QStringLiteral("fnRecAmt"), QStringLiteral("RecAmt"), TotalKind::Sum, {7820, 36, 1300, 260},
                      headings, TextAlign::Right, QStringLiteral("0")));
-    footer.add(Total(QStringLiteral("fnBalance"), QStringLiteral("Balance"), TotalKind::Sum, {9516, 36, 924, 260},
+    footer.add(Total(QStringLiteral("fnBalance"), QStringLiteral("Balance"), TotalKind::Sum, {9140, 36, 1300, 260},
                      headings, TextAlign::Right, QStringLiteral("0")));
     return layout;
 }

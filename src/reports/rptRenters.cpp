@@ -38,15 +38,15 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     group.add(Label(QStringLiteral("lblHead1"), QStringLiteral("ID"), {2988, 1008, 576, 240}, headingFont,
                     TextAlign::Center));
     group.add(Label(QStringLiteral("lblHead2"), QStringLiteral("Room /Shop "), {3600, 1008, 2600, 240}, headingFont));
-    group.add(Label(QStringLiteral("lblHead3"), QStringLiteral("From Date"), {6264, 1008, 1200, 240}, headingFont));
-    group.add(Label(QStringLiteral("lblHead4"), QStringLiteral("Monthly"), {7596, 1008, 1104, 240}, headingFont,
+    group.add(Label(QStringLiteral("lblHead3"), QStringLiteral("From Date"), {5900, 1008, 1080, 240}, headingFont));
+    group.add(Label(QStringLiteral("lblHead4"), QStringLiteral("Monthly"), {7000, 1008, 1700, 240}, headingFont,
                     TextAlign::Right));
 
     AddDetail(*layout,
               {{"LID", 2988, 576, TextAlign::Center},
-               {"LName", 3600, 2628},
-               {"FDate", 6300, 1080, TextAlign::Left, "dd-MM-yyyy"},
-               {"Monthly", 7524, 1176, TextAlign::Right, {}, true}},
+               {"LName", 3600, 2270},
+               {"FDate", 5900, 1080, TextAlign::Left, "dd-MM-yyyy"},
+               {"Monthly", 7000, 1700, TextAlign::Right, {}, true}},
               Arial(8.25), false, 270);
 
     ReportSection& groupFooter = layout->addSection(QStringLiteral("Section7"), SectionKind::GroupFooter, 447);
@@ -55,7 +55,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
     groupFooter.add(Total(QStringLiteral("fnCount"), {}, TotalKind::Count, {3744, 108, 800, 260}, headingFont,
                           TextAlign::Left));
     groupFooter.add(Total(QStringLiteral("fnMonthly"), QStringLiteral("Monthly"), TotalKind::Sum,
-                          {7200, 108, 1500, 260}, headingFont));
+                          {7000, 108, 1700, 260}, headingFont));
 
     AddPageFooter(*layout);
     ReportSection& footer = AddReportFooter(*layout, Family::List, 500);
@@ -64,7 +64,7 @@ std::unique_ptr<ReportLayout> layouts::rptRenters()
         Label(QStringLiteral("lblGrand"), QStringLiteral("Grand Total:"), {108, 144, 1500, 260}, headingFont));
     footer.add(Total(QStringLiteral("fnCountAll"), {}, TotalKind::Count, {3744, 144, 800, 260}, headingFont,
                      TextAlign::Left));
-    footer.add(Total(QStringLiteral("fnMonthlyAll"), QStringLiteral("Monthly"), TotalKind::Sum, {7200, 144, 1500, 260},
+    footer.add(Total(QStringLiteral("fnMonthlyAll"), QStringLiteral("Monthly"), TotalKind::Sum, {7000, 144, 1700, 260},
                      headingFont));
     return layout;
 }

@@ -15,17 +15,17 @@ std::unique_ptr<ReportLayout> layouts::rptRooms()
                    {"Room/Shop", 612, 1656},
                    {"Type", 2304, 1404},
                    {"RID", 3744, 684},
-                   {"Renter Name", 4464, 2484},
-                   {"Monthly", 7341, 759, TextAlign::Right},
-                   {"Yearly", 8388, 1008, TextAlign::Right}});
+                   {"Renter Name", 4464, 1480},
+                   {"Monthly", 5970, 1700, TextAlign::Right},
+                   {"Yearly", 7696, 1700, TextAlign::Right}});
     AddDetail(*layout,
               {{"LID", 36, 504, TextAlign::Center},
                {"LName", 612, 1656},
                {"TypeName", 2304, 1404},
                {"RID", 3744, 684, TextAlign::Left, {}, true},
-               {"RName", 4464, 2484},
-               {"Monthly", 6984, 1116, TextAlign::Right},
-               {"Yearly", 8172, 1224, TextAlign::Right}},
+               {"RName", 4464, 1480},
+               {"Monthly", 5970, 1700, TextAlign::Right},
+               {"Yearly", 7696, 1700, TextAlign::Right}},
               Arial(8.25), true);
     AddPageFooter(*layout);
     ReportSection& footer = AddReportFooter(*layout, Family::List, 420);

@@ -345,7 +345,7 @@ TEST_F(PersonLedger, ReportPrintsThePersonsEntriesOldestFirstWithTheClosingBalan
     EXPECT_EQ(printed.withText("Address : خیابان ولیعصر").size(), 1u);
     QStringList details;
     for (const PrintedText& text : printed.inSection("Section1"))
-        if (text.control.compare("Details", Qt::CaseInsensitive) == 0 || text.box.x() == 1620)
+        if (text.control.compare("txtDetails", Qt::CaseInsensitive) == 0)
             details << text.text;
     EXPECT_EQ(details, QStringList({"قرض", "پرداخت"}));
     EXPECT_EQ(printed.withText("1000.00").size(), 1u);   // the running balance after the payment

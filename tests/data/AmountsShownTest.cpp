@@ -30,6 +30,45 @@ TEST(AmountsShown, NeverWithAnExponent)
     EXPECT_EQ(FormatValue(1e20, "0.00").toString(), "100000000000000000000.00");
 }
 
+// Each amount to the cent as sqlite3 shows it, in every format the layouts
+// use: halves round away from zero on the decimal value, however large.
+TEST(AmountsShown, EveryCentIsRightUpToFifteenDigits)
+{
+    struct Case {
+        double value;
+        const char* twoDecimals;   // "0.00"
+        const char* whole;         // "0"
+        const char* grouped;       // "#,##0"
+        const char* plain;         // no format
+    };
+    const Case cases[] = {
+        {0.005, "0.01", "0", "0", "0.005"},
+        {0.015, "0.02", "0", "0", "0.015"},
+        {1.005, "1.01", "1", "1", "1.005"},
+        {2.675, "2.68", "3", "3", "2.675"},
+        {0.5, "0.50", "1", "1", "0.5"},
+        {999999999999.99, "999999999999.99", "1000000000000", "1,000,000,000,000", "999999999999.99"},
+        {9999999999999.99, "9999999999999.99", "10000000000000", "10,000,000,000,000", "9999999999999.99"},
+        {5700000000000.0, "5700000000000.00", "5700000000000", "5,700,000,000,000", "5700000000000"},
+        {9876543210123.5, "9876543210123.50", "9876543210124", "9,876,543,210,124", "9876543210123.5"},
+        {9876543210123.25, "9876543210123.25", "9876543210123", "9,876,543,210,123", "9876543210123.25"},
+        {600000000000000.0, "600000000000000.00", "600000000000000", "600,000,000,000,000", "600000000000000"},
+        {-0.005, "-0.01", "0", "0", "-0.005"},
+        {-2.675, "-2.68", "-3", "-3", "-2.675"},
+        {-123456447966.48, "-123456447966.48", "-123456447966", "-123,456,447,966", "-123456447966.48"},
+        {-9876543210123.5, "-9876543210123.50", "-9876543210124", "-9,876,543,210,124", "-9876543210123.5"},
+        {-9999999999999.99, "-9999999999999.99", "-10000000000000", "-10,000,000,000,000", "-9999999999999.99"},
+        {-0.004, "0.00", "0", "0", "-0.004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(FormatValue(c.value, "0.00").toString(), c.twoDecimals);
+        EXPECT_EQ(FormatValue(c.value, "0").toString(), c.whole);
+        EXPECT_EQ(FormatValue(c.value, "#,##0").toString(), c.grouped);
+        EXPECT_EQ(DisplayText(c.value), c.plain);
+    }
+}
+
 TEST(AmountsShown, AGridColumnWidensToItsWidestNumber)
 {
     TestApp t;

@@ -341,15 +341,15 @@ TEST_F(Reporting, RentReportRowsAndCaptionsFollowTheCriteria)
         {"one day", true, "25-1-1405", "25-1-1405", nullptr, nullptr, {"4", "5"}, "Room/Shop: All",
          "Renters : All   (25-01-1405  To : 25-01-1405)"},
         {"room and renter", true, "1-1-1405", "28-2-1405", "1      Shop A1", "1      Karim Zai",
-         {"1", "3", "4", "6", "7"}, "Room/Shop: \u20661      Shop A1\u2069",
-         "Renter : \u20661      Karim Zai\u2069   (01-01-1405  To : 28-02-1405)"},
+         {"1", "3", "4", "6", "7"}, "Room/Shop: 1      Shop A1",
+         "Renter : 1      Karim Zai   (01-01-1405  To : 28-02-1405)"},
         {"no location", false, "1-1-1405", "1-1-1405", "0      No Location", nullptr, {"8"},
-         "Room/Shop: \u20660      No Location\u2069", "Renters : All"},
+         "Room/Shop: 0      No Location", "Renters : All"},
         {"Persian room", false, "1-1-1405", "1-1-1405", "3      دکان سه", "4      زهرا احمدی", {"5", "12"},
-         "Room/Shop: \u20663      دکان سه\u2069", "Renter : \u20664      زهرا احمدی\u2069"},
+         "Room/Shop: 3      دکان سه", "Renter : 4      زهرا احمدی"},
         // The name is isolated so the range after it prints left to right.
         {"Persian renter and range", true, "1-1-1405", "28-2-1405", nullptr, "4      زهرا احمدی", {"5", "12"},
-         "Room/Shop: All", "Renter : \u20664      زهرا احمدی\u2069   (01-01-1405  To : 28-02-1405)"},
+         "Room/Shop: All", "Renter : 4      زهرا احمدی   (01-01-1405  To : 28-02-1405)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,6 +373,33 @@ TEST_F(Reporting, RentReportRowsAndCaptionsFollowTheCriteria)
         EXPECT_EQ(one(page, "fnRec"), sum("select sum(Rec) from MonthRec where " + rows));
     }
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Reporting, ALongRenterNameIsShortenedAndTheRangeStillPrints)
+{
+    seed();
+    const QString name = QString::fromUtf8("زهرا احمدی ") + QString("Karimzada Noorzai Daudzai ").repeated(6).trimmed();
+    t.exec("update Residents set RName='" + name + "' where RID=4");
+    open();
+    for (const char* option : {"Option4", "Option5"}) {
+        SCOPED_TRACE(option);
+        pick(option);
+        setRange("1-1-1405", "28-2-1405");
+        tick("Check2", true);
+        chooseEntry("Combo2", "4      " + name);
+        click("Command333");
+        const PageModel& page = printed(QString(option) == "Option4" ? "rptRentRep" : "rptBillingRep");
+        const QString caption = one(page, "Label15");
+        EXPECT_TRUE(caption.startsWith(QString::fromUtf8("Renter : 4      زهرا احمدی"))) << caption.toStdString();
+        EXPECT_TRUE(caption.endsWith(QString(QChar(0x2026)) + "   (01-01-1405  To : 28-02-1405)"))
+            << caption.toStdString();
+        // The isolation is the engine's own, paired; no stray marks of the screen's.
+        for (const PrintedText& p : page.texts)
+            if (p.control == "Label15") {
+                EXPECT_FALSE(p.drawn.contains(QChar(0x2066)));
+                EXPECT_EQ(p.drawn.count(QChar(0x2068)), p.drawn.count(QChar(0x2069)));
+            }
+    }
 }
 
 TEST_F(Reporting, RentReportHoldsEveryKindOfRowWithItsColumns)
@@ -429,7 +456,7 @@ TEST_F(Reporting, ARenterSearchMatchingNobodyGivesAnEmptyReport)
     ASSERT_TRUE(previewed("rptRentRep"));
     const PageModel& page = printed("rptRentRep");
     EXPECT_TRUE(texts(page, "txtTrID").isEmpty());
-    EXPECT_EQ(one(page, "Label15"), QString::fromUtf8("Renter : \u2066\u2069"));
+    EXPECT_EQ(one(page, "Label15"), QString::fromUtf8("Renter : "));
     EXPECT_EQ(one(page, "fnDue"), "0.00");
 }
 

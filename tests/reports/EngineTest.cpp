@@ -2,7 +2,10 @@
 #include "ReportFixture.h"
 #include "reports/engine/ReportRenderer.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <set>
 
@@ -95,4 +98,60 @@ TEST_F(ReportTest, EveryLayoutRendersToPdfFromTheDevelopmentPath)
     }
     EXPECT_FALSE(RenderReportToPdf(reports.layout("rptInv"), dir.filePath("no/such/folder/x.pdf"),
                                    RenderOptions{t.clock().day}, DefaultPageLayout()));
+}
+
+namespace {
+
+// What the 20,000-row ledger below printed when its pages were kept whole.
+constexpr int kLongReportPages = 378;
+const std::string kLongReportTexts = "f56db4912cebc5a5a75acbe9374411d0ab416c9b";
+
+// Each printed text as "page control text", in print order; the reporting
+// date is left out, as its words follow the machine's language.
+QStringList PageTexts(const PageModel& model)
+{
+    QStringList lines;
+    for (const PrintedText& p : model.texts)
+        if (p.control != "lblDate")
+            lines << QString::number(p.page) + ' ' + p.control + ' ' + p.text;
+    return lines;
+}
+
+} // namespace
+
+// A long ledger prints page by page the texts it always has, whichever pages
+// are asked for.
+TEST_F(ReportTest, ALongRentReportPrintsTheSameTextsOnEveryPage)
+{
+    t.exec("delete from MonthRec");
+    t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<20000) "
+           "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
+           "select i, 1 + i % 3, 1 + i % 2, date('1400-01-01', '+' || (i / 7) || ' days'), "
+           "(1 + i % 12) || '-1405', substr('Rent received for the month of the shop and the room ', 1, 5 + i % 40), "
+           "(i % 997) * 1234567.25, (i % 13) * 0.5, 1, 'Rent' from n");
+    t.exec(QString::fromUtf8("update Residents set RName='احمد رضایی' where RID=2"));
+    ReportLayout& layout = reports.layout("rptRentRep");
+    ASSERT_TRUE(FillReport(reports, layout,
+                           "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  "
+                           "where TrID=TRID  order by TrID "));
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(DefaultPageLayout());
+    const PageModel all = RenderReport(layout, writer, RenderOptions{QDate(2026, 12, 10)});
+    const QStringList texts = PageTexts(all);
+    const std::string digest =
+        QCryptographicHash::hash(texts.join('\n').toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+    EXPECT_EQ(all.pages, kLongReportPages);
+    EXPECT_EQ(digest, kLongReportTexts) << texts.mid(0, 60).join('\n').toStdString();
+
+    // A page asked for alone prints what it prints among the others.
+    ReportDocument document(layout, DefaultPageLayout(), RenderOptions{QDate(2026, 12, 10)});
+    ASSERT_EQ(document.pageCount(), kLongReportPages);
+    for (int page : {1, 2, kLongReportPages / 2, kLongReportPages}) {
+        SCOPED_TRACE(page);
+        PageModel one;
+        one.texts = all.onPage(page);
+        EXPECT_EQ(PageTexts(document.pageModel(page, page)), PageTexts(one));
+    }
 }

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -102,6 +105,35 @@ TEST_F(PreviewPdf, SaveAsPdfWritesEveryPageOfThePreviewToTheChosenFile)
     EXPECT_TRUE(t.messages().shown.empty());
 }
 
+TEST_F(PreviewPdf, ThePreviewPaintsThePageItShowsAndPagesThroughTheReport)
+{
+    ReportPreview& preview = rentPreview(300);
+    const int pages = preview.pageCount();
+    ASSERT_GE(pages, 3);
+    auto trigger = [&](const char* action) {
+        QAction* a = preview.findChild<QAction*>(action);
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    };
+    auto* label = preview.findChild<QLabel*>("pageLabel");
+    auto* page = preview.findChild<QLabel*>("page");
+    ASSERT_TRUE(label && page);
+    EXPECT_EQ(label->text(), QString("Page 1 of %1").arg(pages));
+    EXPECT_FALSE(page->pixmap().isNull());
+
+    trigger("actLast");
+    EXPECT_EQ(preview.currentPage(), pages);
+    EXPECT_EQ(label->text(), QString("Page %1 of %1").arg(pages));
+    trigger("actNext");   // no page after the last
+    EXPECT_EQ(preview.currentPage(), pages);
+    trigger("actPrevious");
+    EXPECT_EQ(preview.currentPage(), pages - 1);
+    // The last page holds the totals, the first the title.
+    EXPECT_EQ(preview.pageModel(pages, pages).withText("3075.00").size(), 1u);
+    EXPECT_EQ(preview.pageModel(1, 1).withText("RENT REPORT").size(), 1u);
+    EXPECT_TRUE(preview.pageModel(2, 2).withText("RENT REPORT").empty());
+}
+
 TEST_F(PreviewPdf, ACancelledOrUnwritableSaveLeavesNoFile)
 {
     struct Case {
@@ -129,4 +161,81 @@ TEST_F(PreviewPdf, ACancelledOrUnwritableSaveLeavesNoFile)
         }
     }
     EXPECT_TRUE(preview.isVisible());
+}
+
+namespace {
+
+// The dark pixels of `a` inside `region` with no dark pixel of `b` within a
+// pixel of them.
+int Unmatched(const QImage& a, const QImage& b, const QRect& region)
+{
+    auto dark = [](const QImage& image, int x, int y) {
+        return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+    };
+    int missing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (!dark(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = dark(b, x + dx, y + dy);
+            missing += !near;
+        }
+    return missing;
+}
+
+int Dark(const QImage& image, const QRect& region)
+{
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            n += image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
+} // namespace
+
+// Persian text with punctuation stands on the screen where it stands in the
+// saved file.
+TEST_F(PreviewPdf, ThePreviewDrawsWhatThePdfHolds)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QStringList addresses = {QString::fromUtf8("تهران، خیابان ولیعصر"),
+                                   QString::fromUtf8("خیابان آزادی; پلاک ۱۲")};
+    t.exec("update Residents set Address='" + addresses[0] + "' where RID=1");
+    t.exec("update Residents set Address='" + addresses[1] + "' where RID=2");
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptRenterBal"),
+                           "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance "
+                           "where RID=RID  order by RID"));
+    ReportPreview& preview = *reports.existingPreview("rptRenterBal");
+    ASSERT_TRUE(preview.savePdf(dir.filePath("balance.pdf")));
+    QProcess raster;
+    raster.start(pdftoppm, {"-r", "150", "-f", "1", "-l", "1", "-png", dir.filePath("balance.pdf"),
+                            dir.filePath("page")});
+    ASSERT_TRUE(raster.waitForFinished(30000));
+    const QStringList pngs = QDir(dir.path()).entryList({"page*.png"});
+    ASSERT_EQ(pngs.size(), 1);
+    const QImage printed(dir.filePath(pngs.front()));
+    const QImage shown = preview.pagePicture(1, printed.width());
+    ASSERT_FALSE(shown.isNull());
+
+    const PageModel model = preview.pageModel(1, 1);
+    const double px = printed.width() / double(model.paper.width());   // pixels per twip of paper
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        const auto found = model.withText(address);
+        ASSERT_EQ(found.size(), 1u);
+        const QRect box = found.front().box;
+        const QRect region(int((model.origin.x() + box.x() * model.scale) * px),
+                           int((model.origin.y() + box.y() * model.scale) * px),
+                           int(box.width() * model.scale * px), int(box.height() * model.scale * px));
+        const int ink = Dark(printed, region);
+        ASSERT_GT(ink, 50);
+        EXPECT_LT(Unmatched(shown, printed, region), ink / 20);
+        EXPECT_LT(Unmatched(printed, shown, region), ink / 20);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QTextLayout>
+#include <map>
 
 namespace {
 
@@ -73,57 +74,146 @@ bool ReadsLeftToRight(const QString& drawn, const QString& part)
 
 } // namespace
 
-TEST_F(ReportTest, AmountsAndNumbersTooWideForTheirBoxPrintSmallerOrCutButNeverOverprint)
+// Every amount box and total of the layouts, with the widest text its
+// format gives an amount of 15 digits, two decimals and a sign.
+TEST_F(ReportTest, EveryAmountBoxHoldsFifteenDigitsTwoDecimalsAndASignAtItsOwnSize)
+{
+    struct Amounts {
+        const char* layout;
+        std::vector<const char*> controls;   // "Section.Control"
+    };
+    const Amounts cases[] = {
+        {"rptExp", {"Section1.txtAmount", "Section5.fnAmount"}},
+        {"rptPerson", {"Section1.txtBalance", "Section5.fnBalance"}},
+        {"rptRooms", {"Section1.txtMonthly", "Section1.txtYearly"}},
+        {"rptInv", {"Section1.txtAmount", "Section5.fnAmount"}},
+        {"rptAccSummary",
+         {"Section1.txtAmountDue", "Section1.txtAmountin", "Section1.txtAmountOut", "Section5.fnAmountDue",
+          "Section5.fnAmountin", "Section5.fnAmountOut", "Section5.Label6", "Section5.Label15"}},
+        {"rptRenters", {"Section1.txtMonthly", "Section7.fnMonthly", "Section5.fnMonthlyAll"}},
+        {"AccDetail", {"Section1.txtDue", "Section1.txtRec", "Section5.fnDue", "Section5.fnRec", "Section5.Label12"}},
+        {"rptEBilling", {"Section1.txtKWPrice", "Section1.txtDue", "Section5.fnDue"}},
+        {"rptRentRep", {"Section1.txtDue", "Section1.txtRec", "Section5.fnDue", "Section5.fnRec"}},
+        {"rptBillingRep", {"Section1.txtTotal", "Section1.txtRec", "Section5.fnTotal", "Section5.fnRec"}},
+        {"rptRenterBal",
+         {"Section1.txtDueAmt", "Section1.txtRecAmt", "Section1.txtBalance", "Section5.fnDueAmt", "Section5.fnRecAmt",
+          "Section5.fnBalance"}},
+        {"rptPersonalAcc", {"Section1.txtAmtDue", "Section1.txtAmtPaid", "Section1.txtBalance", "Section5.Label12"}},
+    };
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    TextFitter fitter(writer, 1.0);
+    const double kx = writer.logicalDpiX() / 1440.0;
+    for (const Amounts& a : cases) {
+        const ReportLayout& layout = reports.layout(a.layout);
+        for (const char* name : a.controls) {
+            const QStringList parts = QString(name).split('.');
+            const ReportControl* c = layout.control(parts[0], parts[1]);
+            ASSERT_NE(c, nullptr) << a.layout << " " << name;
+            // Labels hold amounts the openers format as "0.00".
+            const QString format = c->kind == ControlKind::Label ? "0.00" : c->format;
+            const QString widest = format == "0"       ? "-999999999999999"
+                                   : format == "#,##0" ? "-999,999,999,999,999"
+                                                       : "-999999999999999.99";   // "0.00" and plain
+            const BoxText text = fitter.number(c->font, widest, c->rect.width() * kx, c->align, c->font.pointSize);
+            EXPECT_EQ(text.points, c->font.pointSize) << a.layout << " " << name << " needs "
+                                                      << text.inked.width() / kx << " twips, has " << c->rect.width();
+            EXPECT_EQ(text.reads, widest);
+        }
+    }
+}
+
+TEST_F(ReportTest, TheLargestAmountsPrintEveryCharacterAtTheirOwnSize)
+{
+    const char* amount = "-9999999999999.99";
+    for (const char* sql :
+         {"update MonthRec set Due=%1, Rec=%1, KWPrice=%1", "update PersonalAcc set AmtDue=%1, AmtPaid=%1, Balance=%1",
+          "update Persons set Balance=%1", "update Expenses set Amount=%1", "update Investors set Amount=%1",
+          "update Locations set Monthly=%1, Yearly=%1", "update RoomAllot set Monthly=%1",
+          "update HSummary set AmountDue=%1, Amountin=%1, AmountOut=%1"})
+        t.exec(QString(sql).arg(amount));
+    const std::map<QString, QString> queries = {
+        {"rptExp", "select SNO,fORMAT(Dat,'dd-MM-yyyy') as Dated,EHead as HD, HName as Name,Details,Amount from "
+                   "Expenses where sno=sno  order by SNO"},
+        {"rptPerson", "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"},
+        {"rptRooms", "Select LID,LName,TypeName,RID,RName,Monthly,Yearly from QRoomsMain  order by TID,LID"},
+        {"rptInv", "Select PID,PName,Contact,Address,FromDate,ToDate,Amount from Investors order by PID"},
+        {"rptAccSummary", "Select SNO,HName,Details,AmountDue,Amountin,AmountOut from HSummary order by SNO"},
+        {"AccDetail", "Select TrDate,TrID,Details,LName,Due ,Rec,Mont  from QRentalAcc order by TrID"},
+        {"rptEBilling", "Select TrDate ,TrID,Mont,PrevReading,NewReading,Units,KWPrice,Due FROM QRentalAcc  Where "
+                        "Loc=0 order by TrID "},
+        {"rptRentRep", kRent},
+        {"rptBillingRep", "SELECT TrID, TRDate, RID, RName,LID, LName,  Mont, PrevReading, NewReading, Units, Due as "
+                          "Total, Rec FROM QRentalAcc  where Loc=0  order by TrID "},
+        {"rptRenterBal", "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance order by RID"},
+        {"rptPersonalAcc", kLedger},
+    };
+    // The openers' amount captions, as they set them.
+    reports.layout("AccDetail").setCaption("Section5", "Label12", Caption(amount));
+    reports.layout("rptPersonalAcc").setCaption("Section5", "Label12", Caption(amount));
+    reports.layout("rptAccSummary").setCaption("Section5", "Label6", Caption("-29999999999999.97"));
+    reports.layout("rptAccSummary").setCaption("Section5", "Label15", Caption("-2999999999999.99"));
+
+    for (const QString& name : ReportRegistry::layoutNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ReportLayout& layout = reports.layout(name);
+        ASSERT_TRUE(name == "rptRenters" ? FillRentersReport(reports) : FillReport(reports, layout, queries.at(name)));
+        const PageModel model = Render(layout);
+        int amounts = 0;
+        for (const PrintedText& p : model.texts) {
+            if (!p.text.startsWith('-') || !TextFitter::isNumber(p.text))
+                continue;
+            ++amounts;
+            EXPECT_EQ(p.points, DesignPoints(layout, p)) << p.control.toStdString() << " " << p.text.toStdString();
+            ExpectInside(p);
+        }
+        EXPECT_GE(amounts, 2);
+    }
+    // Whole and to the cent, sums too.
+    const auto rent = Render(reports.layout("rptRentRep"));
+    EXPECT_EQ(Find(rent, "txtDue")->text, "-9999999999999.99");
+    EXPECT_EQ(Find(rent, "fnDue")->text, "-49999999999999.95");
+    ASSERT_TRUE(FillReport(reports, reports.layout("rptExp"), queries.at("rptExp")));
+    EXPECT_EQ(Find(Render(reports.layout("rptExp")), "fnAmount")->text, "-20,000,000,000,000");
+    ASSERT_TRUE(FillReport(reports, reports.layout("rptPerson"), queries.at("rptPerson")));
+    EXPECT_EQ(Find(Render(reports.layout("rptPerson")), "txtBalance")->text, "-9999999999999.99");
+}
+
+// Beyond what the boxes are made for: the row's numbers print smaller
+// together, never below their floor, and never lose a character; text cuts.
+TEST_F(ReportTest, ANumberTooWideShrinksWithTheNumbersOfItsRowAndIsNeverCut)
 {
     t.exec("delete from PersonalAcc");
-    t.exec("insert into PersonalAcc values (1,1,'1405-01-10','Paid in full',0,10000000,-10000000),"
-           "(1,2,'1405-01-11','Old debt',999999999999.99,1000000,999989999999.99)");
+    t.exec("insert into PersonalAcc values (1,1,'1405-01-10','" + QString("Paid in full ").repeated(20) +
+           "',1e18,10,-1e18)");
     t.exec("update Persons set RegNo='12345-1234567-1' where SID=1");
-    t.exec("update RoomAllot set Monthly=123456789012.5 where LID=3");   // in a growing box
 
-    struct Case {
-        const char* layout;
-        const char* sql;
-        const char* control;
-        const char* text;   // as printed
-        bool smaller;       // below its own size
-        bool cut;
-    };
-    const Case cases[] = {
-        {"rptPersonalAcc", kLedger, "txtAmtPaid", "10000000.00", true, false},
-        {"rptPersonalAcc", kLedger, "txtBalance", "-10000000.00", true, false},
-        {"rptPersonalAcc", kLedger, "txtAmtDue", "999999999999.99", true, true},
-        {"rptPersonalAcc", kLedger, "txtAmtPaid", "1000000.00", true, false},
-        {"rptPerson", "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID", "txtRegNo",
-         "12345-1234567-1", true, false},
-        {"rptRenters", nullptr, "txtMonthly", "123456789012.5", true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.layout) + " " + c.text);
-        ReportLayout& layout = reports.layout(c.layout);
-        ASSERT_TRUE(c.sql ? FillReport(reports, layout, c.sql) : FillRentersReport(reports));
-        const PageModel model = Render(layout);
-        // Whole, or cut visibly keeping its beginning.
-        auto shows = [&](const PrintedText& p) {
-            return p.control == c.control
-                   && (c.cut ? p.text.endsWith(kEllipsis) && QString(c.text).startsWith(p.text.chopped(1))
-                             : p.text == c.text);
-        };
-        const auto rows = model.inSection("Section1");
-        const auto found = std::find_if(rows.begin(), rows.end(), shows);
-        ASSERT_NE(found, rows.end()) << Describe(rows);
-        const PrintedText* printed = &*found;
-        ExpectInside(*printed);
-        const double design = DesignPoints(layout, *printed);
-        EXPECT_EQ(printed->points < design, c.smaller) << printed->points;
-        EXPECT_GE(printed->points, TextFitter::floorPoints(design));
-        if (c.cut)   // only at the floor
-            EXPECT_EQ(printed->points, TextFitter::floorPoints(design));
-        // On one line, its neighbours inside theirs too.
-        EXPECT_LT(printed->inked.height(), printed->box.height() + 5);
-        for (const PrintedText& p : LineOf(model, "Section1", printed->text))
-            ExpectInside(p);
-    }
+    ReportLayout& ledger = reports.layout("rptPersonalAcc");
+    ASSERT_TRUE(FillReport(reports, ledger, kLedger));
+    const PageModel model = Render(ledger);
+    const PrintedText* due = Find(model, "txtAmtDue");
+    const PrintedText* paid = Find(model, "txtAmtPaid");
+    const PrintedText* balance = Find(model, "txtBalance");
+    const PrintedText* details = Find(model, "txtDetails");
+    ASSERT_TRUE(due && paid && balance && details);
+    EXPECT_EQ(due->text, "1000000000000000000.00");
+    EXPECT_EQ(balance->text, "-1000000000000000000.00");
+    EXPECT_EQ(paid->text, "10.00");
+    const double design = DesignPoints(ledger, *due);
+    EXPECT_LT(due->points, design);
+    EXPECT_EQ(due->points, paid->points);
+    EXPECT_EQ(balance->points, paid->points);
+    EXPECT_GE(balance->points, TextFitter::floorPoints(design));
+    EXPECT_TRUE(details->text.endsWith(kEllipsis));
+    EXPECT_EQ(Find(model, "txtDat")->points, design);   // a date is no amount
+
+    ReportLayout& persons = reports.layout("rptPerson");
+    ASSERT_TRUE(FillReport(reports, persons, "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
+    const PrintedText* regNo = Find(Render(persons), "txtRegNo");
+    ASSERT_NE(regNo, nullptr);
+    EXPECT_EQ(regNo->text, "12345-1234567-1");
+    ExpectInside(*regNo);
 }
 
 TEST_F(ReportTest, OrdinaryRowsPrintAtTheLayoutsOwnSizesInsideTheirBoxes)

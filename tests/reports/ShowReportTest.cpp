@@ -26,23 +26,23 @@ int VisiblePreviewsTitled(const QString& title)
 
 TEST_F(ReportTest, DetailBoxesTakeTheQueryColumnsByPositionWhateverTheirNames)
 {
-    // Mont comes last and fills the last stored box, printed at 5148 left of LName.
+    // Mont comes last and fills the last stored box, printed at 4800 left of LName.
     ReportLayout& layout = reports.layout("AccDetail");
     ASSERT_TRUE(ShowReport(reports, layout,
                            "Select TrDate as A, TrID as B, Details as C, LName as D, Due ,Rec, Mont as E from "
                            "QRentalAcc where RID=2 order by TrID"));
     const auto line = LineOf(shown("AccDetail"), "Section1", "Electricity");
-    EXPECT_TRUE(Printed(line, "3-1405", 5148)) << Describe(line);
-    EXPECT_TRUE(Printed(line, "Room B2", 6372)) << Describe(line);
-    EXPECT_TRUE(Printed(line, "640.00", 7857)) << Describe(line);
+    EXPECT_TRUE(Printed(line, "3-1405", 4800)) << Describe(line);
+    EXPECT_TRUE(Printed(line, "Room B2", 5950)) << Describe(line);
+    EXPECT_TRUE(Printed(line, "640.00", 7290)) << Describe(line);
     // Totals keep their stored column names.
-    EXPECT_TRUE(Printed(shown("AccDetail").inSection("Section5"), "3140.00", 7848));
+    EXPECT_TRUE(Printed(shown("AccDetail").inSection("Section5"), "3140.00", 7060));
 
     // Swapping two columns swaps what prints in their boxes.
     ASSERT_TRUE(ShowReport(reports, layout,
                            "Select TrDate,TrID,Mont,LName,Due,Rec,Details from QRentalAcc where RID=2 order by TrID"));
     const auto swapped = LineOf(shown("AccDetail"), "Section1", "Electricity");
-    EXPECT_TRUE(Printed(swapped, "Electricity", 5148)) << Describe(swapped);
+    EXPECT_TRUE(Printed(swapped, "Electricity", 4800)) << Describe(swapped);
     EXPECT_TRUE(Printed(swapped, "3-1405", 1836)) << Describe(swapped);
 }
 
@@ -61,9 +61,9 @@ TEST_F(ReportTest, BillingQueryFillsAmountDueAndReceivedWithTheirTotals)
     for (const PrintedText& p : line)
         dueUnderHeading |= p.text == "1234.50" && p.box.x() + p.box.width() == dueRight;
     EXPECT_TRUE(dueUnderHeading) << Describe(line);
-    EXPECT_TRUE(Printed(line, "0.00", 9180));
-    EXPECT_TRUE(Printed(model.inSection("Section5"), "1234.50", 7956));
-    EXPECT_TRUE(Printed(model.inSection("Section5"), "0.00", 9036));
+    EXPECT_TRUE(Printed(line, "0.00", 8700));
+    EXPECT_TRUE(Printed(model.inSection("Section5"), "1234.50", 7140));
+    EXPECT_TRUE(Printed(model.inSection("Section5"), "0.00", 8620));
 }
 
 TEST_F(ReportTest, AQueryThatCannotFillTheLayoutShowsWhyAndNoPreview)

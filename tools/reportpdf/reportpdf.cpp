@@ -4,6 +4,7 @@
 #include "data/AppContext.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ShowReport.h"
+#include "reports/engine/ReportPreview.h"
 #include "reports/engine/ReportRenderer.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     args.addPositionalArgument(QStringLiteral("layout"), ReportRegistry::layoutNames().join(u' '));
     args.addPositionalArgument(QStringLiteral("output"), QStringLiteral("the PDF to write"));
     args.addOption({QStringLiteral("query"), QStringLiteral("the query that fills the layout"), QStringLiteral("sql")});
+    args.addOption({QStringLiteral("preview"), QStringLiteral("lays the report out in its preview window instead")});
+    args.addOption({QStringLiteral("picture"), QStringLiteral("with --preview: saves the first page as the preview paints it"),
+                    QStringLiteral("png")});
     args.addOption({QStringLiteral("label"), QStringLiteral("sets a label's caption; {text} is text from the database"),
                     QStringLiteral("Section.Control=Text")});
     args.process(qapp);
@@ -121,12 +125,24 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no label %s\n", qPrintable(label));
     }
     const qint64 filledMs = timer.elapsed();
-    PageModel model;
-    if (!RenderReportToPdf(*layout, pos[2], RenderOptions{app.clock->today()}, DefaultPageLayout(), &model)) {
+    const int rows = layout->data().rows().rowCount();
+    if (args.isSet(QStringLiteral("preview"))) {
+        // As the preview window takes it: laid out, its first and last pages painted.
+        ReportPreview& preview = reports.preview(*layout);
+        preview.refresh();
+        if (args.isSet(QStringLiteral("picture")))
+            preview.pagePicture(1, 1240).save(args.value(QStringLiteral("picture")));
+        preview.showPage(preview.pageCount());
+        std::fprintf(stderr, "%s: %d rows, %d pages in the preview; query %lld ms, total %lld ms\n",
+                     qPrintable(layout->name()), rows, preview.pageCount(), filledMs, timer.elapsed());
+        return 0;
+    }
+    ReportDocument document(*layout, DefaultPageLayout(), RenderOptions{app.clock->today()});
+    if (!WritePdf(document, pos[2], layout->previewTitle())) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(pos[2]));
         return 1;
     }
-    std::fprintf(stderr, "%s: %d rows, %d pages; query %lld ms, total %lld ms\n", qPrintable(layout->name()),
-                 layout->data().rows().rowCount(), model.pages, filledMs, timer.elapsed());
+    std::fprintf(stderr, "%s: %d rows, %d pages; query %lld ms, total %lld ms\n", qPrintable(layout->name()), rows,
+                 document.pageCount(), filledMs, timer.elapsed());
     return 0;
 }

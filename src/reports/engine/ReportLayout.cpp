@@ -31,12 +31,12 @@ ReportControl& ReportSection::add(ReportControl control)
     return *controls_.back();
 }
 
-ReportData::ReportData() : rows_(std::make_shared<ResultSet>()) {}
+ReportData::ReportData() : rows_(std::make_shared<ReportRows>()) {}
 
-ReportData ReportData::flat(ResultSet rows)
+ReportData ReportData::flat(ReportRows rows)
 {
     ReportData d;
-    d.rows_ = std::make_shared<const ResultSet>(std::move(rows));
+    d.rows_ = std::make_shared<const ReportRows>(std::move(rows));
     ReportGroup all;
     all.rows.resize(size_t(d.rows_->rowCount()));
     for (int i = 0; i < d.rows_->rowCount(); ++i)
@@ -45,11 +45,11 @@ ReportData ReportData::flat(ResultSet rows)
     return d;
 }
 
-ReportData ReportData::grouped(ResultSet parents, ResultSet children, const QString& key)
+ReportData ReportData::grouped(const ResultSet& parents, const ResultSet& children, const QString& key)
 {
     ReportData d;
-    d.rows_ = std::make_shared<const ResultSet>(std::move(children));
-    d.parents_ = std::make_shared<const ResultSet>(std::move(parents));
+    d.rows_ = std::make_shared<const ReportRows>(children);
+    d.parents_ = std::make_shared<const ReportRows>(parents);
 
     // One pass over each result: children are sorted into their parents' groups by key.
     const int parentKey = d.parents_->columnIndex(key);

@@ -2,6 +2,7 @@
 
 #include "data/ResultSet.h"
 #include "reports/engine/Caption.h"
+#include "reports/engine/ReportRows.h"
 
 #include <QColor>
 #include <QImage>
@@ -90,19 +91,20 @@ struct ReportGroup {
 class ReportData {
 public:
     ReportData();
-    static ReportData flat(ResultSet rows);
+    static ReportData flat(ReportRows rows);
+    static ReportData flat(const ResultSet& rows) { return flat(ReportRows(rows)); }
     // Children are matched to parents on `key`; parents keep their order and
     // each group its children's order. Children without a parent are left out.
-    static ReportData grouped(ResultSet parents, ResultSet children, const QString& key);
+    static ReportData grouped(const ResultSet& parents, const ResultSet& children, const QString& key);
 
-    const ResultSet& rows() const { return *rows_; }
-    const ResultSet* parents() const { return parents_.get(); }
+    const ReportRows& rows() const { return *rows_; }
+    const ReportRows* parents() const { return parents_.get(); }
     const std::vector<ReportGroup>& groups() const { return groups_; }
     bool isGrouped() const { return parents_ != nullptr; }
 
 private:
-    std::shared_ptr<const ResultSet> rows_;
-    std::shared_ptr<const ResultSet> parents_;
+    std::shared_ptr<const ReportRows> rows_;
+    std::shared_ptr<const ReportRows> parents_;
     std::vector<ReportGroup> groups_;
 };
 

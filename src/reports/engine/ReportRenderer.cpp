@@ -3,6 +3,7 @@
 #include "data/ValueFormat.h"
 #include "reports/engine/TextFit.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 std::vector<PrintedText> PageModel::inSection(const QString& section) const
 {
@@ -68,13 +70,18 @@ struct Page {
     std::vector<Band> bands;
 };
 
-class Renderer {
+} // namespace
+
+class ReportDocument::Renderer {
 public:
-    Renderer(const ReportLayout& layout, QPagedPaintDevice& device, const RenderOptions& options)
-        : layout_(layout), data_(layout.data()), device_(device)
+    Renderer(const ReportLayout& layout, const QPageLayout& page, const RenderOptions& options)
+        : layout_(layout), data_(layout.data()), page_(page)
     {
+        // Texts are laid out for the PDF's device whatever the page is painted on.
+        metrics_.setResolution(kResolution);
+        metrics_.setPageLayout(page);
         placeOnPaper();
-        text_ = std::make_unique<TextFitter>(device, scale_);
+        text_ = std::make_unique<TextFitter>(metrics_, scale_);
         longDate_ = QLocale().toString(options.today, QLocale::LongFormat);
 
         reportHeader_ = layout.section(SectionKind::ReportHeader);
@@ -86,27 +93,31 @@ public:
         reportFooter_ = layout.section(SectionKind::ReportFooter);
         bindColumns();
         computeTotals();
+        paginate();
+        frame_.pages = int(pages_.size());
     }
 
-    PageModel run()
+    int pageCount() const { return int(pages_.size()); }
+    const QPageLayout& pageLayout() const { return page_; }
+    const PageModel& frame() const { return frame_; }
+
+    // `painter` null: only what the page prints goes into `model`.
+    void paintPage(QPainter* painter, int page, PageModel* model)
     {
-        paginate();
-        model_.pages = int(pages_.size());
-        QPainter painter;
-        if (!painter.begin(&device_))
-            return std::move(model_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (size_t p = 0; p < pages_.size(); ++p) {
-            if (p > 0)
-                device_.newPage();
-            painter.save();
-            painter.translate(offset_);
-            for (const Band& band : pages_[p].bands)
-                paintBand(painter, band, int(p) + 1);
-            painter.restore();
+        if (page < 1 || page > pageCount())
+            return;
+        model_ = model;
+        painter_ = painter;
+        if (painter_) {
+            painter_->save();
+            painter_->translate(offset_);
         }
-        painter.end();
-        return std::move(model_);
+        for (const Band& band : pages_[size_t(page - 1)].bands)
+            paintBand(band, page);
+        if (painter_)
+            painter_->restore();
+        model_ = nullptr;
+        painter_ = nullptr;
     }
 
 private:
@@ -114,7 +125,7 @@ private:
     // never outside the printer's printable area or the device's own margins.
     void placeOnPaper()
     {
-        QPageLayout page = device_.pageLayout();
+        QPageLayout page = metrics_.pageLayout();
         page.setUnits(QPageLayout::Point);
         const QRectF paper = page.fullRect();
         const QMarginsF printer = page.minimumMargins() * 20;
@@ -126,30 +137,30 @@ private:
         const double paperWidth = paper.width() * 20;
         const double paperHeight = paper.height() * 20;
 
-        const double dpiX = device_.logicalDpiX();
-        const double dpiY = device_.logicalDpiY();
+        const double dpiX = kResolution;
+        const double dpiY = kResolution;
         scale_ = std::min(1.0, (paperWidth - left - right) / std::max(1, layout_.bodyWidth()));
         kx_ = dpiX / 1440.0 * scale_;
         ky_ = dpiY / 1440.0 * scale_;
         pageHeight_ = int((paperHeight - top - bottom) / scale_);
         offset_ = QPointF((left - own.left()) * dpiX / 1440.0, (top - own.top()) * dpiY / 1440.0);
 
-        model_.paper = QSize(qRound(paperWidth), qRound(paperHeight));
-        model_.printable = QRect(QPoint(qRound(printer.left()), qRound(printer.top())),
+        frame_.paper = QSize(qRound(paperWidth), qRound(paperHeight));
+        frame_.printable = QRect(QPoint(qRound(printer.left()), qRound(printer.top())),
                                  QPoint(qRound(paperWidth - printer.right()), qRound(paperHeight - printer.bottom())));
-        model_.origin = QPoint(qRound(left), qRound(top));
-        model_.scale = scale_;
+        frame_.origin = QPoint(qRound(left), qRound(top));
+        frame_.scale = scale_;
     }
 
     // Column numbers are looked up once per rendering, not per row.
     void bindColumns()
     {
-        const ResultSet& rows = data_.rows();
+        const ReportRows& rows = data_.rows();
         for (const ReportSection* s : {reportHeader_, pageHeader_, groupHeader_, detail_, groupFooter_, pageFooter_,
                                        reportFooter_}) {
             if (!s)
                 continue;
-            const ResultSet& source = (s == groupHeader_ && data_.parents()) ? *data_.parents() : rows;
+            const ReportRows& source = (s == groupHeader_ && data_.parents()) ? *data_.parents() : rows;
             for (const auto& c : s->controls())
                 if (c->kind == ControlKind::Field || c->kind == ControlKind::Total)
                     columnOf_.insert(c.get(), source.columnIndex(c->column));
@@ -165,13 +176,18 @@ private:
         const int col = columnOf_.value(&c, -1);
         if (col < 0)
             return {};
-        double sum = 0;
+        // Compensated, so thousands of cents add up to the cent.
+        double sum = 0, lost = 0;
         for (int r : rows) {
             bool ok = false;
             const double v = data_.rows().value(r, col).toDouble(&ok);
-            if (ok)
-                sum += v;
+            if (!ok)
+                continue;
+            const double t = sum + v;
+            lost += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+            sum = t;
         }
+        sum += lost;
         return c.format.isEmpty() ? DisplayText(sum) : FormatValue(sum, c.format).toString();
     }
 
@@ -217,7 +233,7 @@ private:
         switch (c.kind) {
         case ControlKind::Field: {
             const bool fromParent = band.section == groupHeader_ && data_.parents();
-            const ResultSet& source = fromParent ? *data_.parents() : data_.rows();
+            const ReportRows& source = fromParent ? *data_.parents() : data_.rows();
             const int col = columnOf_.value(&c, -1);
             if (col < 0)
                 return {};
@@ -247,7 +263,7 @@ private:
             if (!c->grows || !c->isText())
                 continue;
             const QString text = valueOf(*c, b);
-            if (text.isEmpty())
+            if (text.isEmpty() || TextFitter::isNumber(text))   // a number prints on one line
                 continue;
             const BoxText wrapped = text_->wrapped(c->font, text, c->rect.width() * kx_, c->align);
             const int needTwips = int(std::ceil(wrapped.height / ky_));
@@ -358,8 +374,41 @@ private:
         return QRectF(twips.x() * kx_, (bandY + twips.y()) * ky_, twips.width() * kx_, twips.height() * ky_);
     }
 
-    void paintBand(QPainter& p, const Band& band, int page)
+    // The band's numbers print at one size: as large as the tightest of them
+    // allows, never below their floor and never cut.
+    void fitNumbers(const Band& band)
     {
+        numbers_.clear();
+        double ratio = 1;
+        for (const auto& cp : band.section->controls()) {
+            const ReportControl& c = *cp;
+            if (!c.isText() || (c.kind == ControlKind::Label && !c.tabs.empty()) || isContinuedMark(c, band))
+                continue;
+            QString value = valueOf(c, band);
+            if (!TextFitter::isNumber(value))
+                continue;
+            BoxText text = text_->number(c.font, value, c.rect.width() * kx_, c.align, c.font.pointSize);
+            ratio = std::min(ratio, text.points / c.font.pointSize);
+            numbers_.emplace(&c, std::move(text));
+        }
+        if (ratio >= 1)
+            return;
+        for (auto& [c, text] : numbers_) {
+            const double points = TextFitter::scaledPoints(c->font.pointSize, ratio);
+            if (text.points > points)
+                text = text_->number(c->font, text.reads, c->rect.width() * kx_, c->align, points);
+        }
+    }
+
+    bool isContinuedMark(const ReportControl& c, const Band& band) const
+    {
+        return band.continued && c.name.compare(band.section->continuedMark(), Qt::CaseInsensitive) == 0;
+    }
+
+    void paintBand(const Band& band, int page)
+    {
+        fitNumbers(band);
+        QPainter* p = painter_;
         for (const auto& cp : band.section->controls()) {
             const ReportControl& c = *cp;
             QRect r = c.rect;
@@ -374,66 +423,79 @@ private:
             case ControlKind::Label:
             case ControlKind::Field:
             case ControlKind::Total:
-                paintText(p, c, band, d, r.translated(0, band.y), page);
+                paintText(c, band, d, r.translated(0, band.y), page);
                 break;
             case ControlKind::Picture:
                 if (!c.picture.isNull()) {
                     const QSizeF fit = QSizeF(c.picture.size()).scaled(d.size(), Qt::KeepAspectRatio);
-                    p.drawImage(QRectF(d.topLeft(), fit), c.picture);
-                    model_.pictures.push_back({page, band.section->name(), c.name, r.translated(0, band.y)});
+                    if (p)
+                        p->drawImage(QRectF(d.topLeft(), fit), c.picture);
+                    if (model_)
+                        model_->pictures.push_back({page, band.section->name(), c.name, r.translated(0, band.y)});
                 }
                 break;
             case ControlKind::Line:
-                p.setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
-                p.drawLine(QLineF(d.topLeft(), d.bottomRight()));
+                if (!p)
+                    break;
+                p->setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
+                p->drawLine(QLineF(d.topLeft(), d.bottomRight()));
                 break;
             case ControlKind::Rectangle:
+                if (!p)
+                    break;
                 if (c.backColor.isValid()) {
-                    p.fillRect(d, c.backColor);
+                    p->fillRect(d, c.backColor);
                 } else {
-                    p.setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawRect(d);
+                    p->setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
+                    p->setBrush(Qt::NoBrush);
+                    p->drawRect(d);
                 }
                 break;
             case ControlKind::RoundRectangle:
-                p.setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
-                p.setBrush(c.backColor.isValid() ? QBrush(c.backColor) : QBrush(Qt::NoBrush));
-                p.drawRoundedRect(d, kRoundRadius * kx_, kRoundRadius * ky_);
+                if (!p)
+                    break;
+                p->setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
+                p->setBrush(c.backColor.isValid() ? QBrush(c.backColor) : QBrush(Qt::NoBrush));
+                p->drawRoundedRect(d, kRoundRadius * kx_, kRoundRadius * ky_);
                 break;
             }
         }
     }
 
     // `box` in twips of the page, `d` the same box on the device.
-    void paintText(QPainter& p, const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
+    void paintText(const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
     {
-        if (c.backColor.isValid())
-            p.fillRect(d, c.backColor);
-        p.setPen(c.foreColor);
+        if (painter_) {
+            if (c.backColor.isValid())
+                painter_->fillRect(d, c.backColor);
+            painter_->setPen(c.foreColor);
+        }
         if (c.kind == ControlKind::Label && !c.tabs.empty()) {
-            paintTabbed(p, c, band, d, box, page);
+            paintTabbed(c, band, d, box, page);
             return;
         }
         BoxText text;
-        if (c.kind == ControlKind::Label) {
+        if (auto number = numbers_.find(&c); number != numbers_.end()) {
+            text = std::move(number->second);
+        } else if (c.kind == ControlKind::Label) {
             const Caption caption = captionOf(c);
             text = text_->line(c.font, caption.pieces(), d.width(), c.align);
         } else if (c.grows) {
             text = text_->wrapped(c.font, valueOf(c, band), d.width(), c.align);
-        } else if (band.continued && c.name.compare(band.section->continuedMark(), Qt::CaseInsensitive) == 0) {
+        } else if (isContinuedMark(c, band)) {
             const CaptionPiece marked[] = {{valueOf(c, band), true}, {kContinued, false}};
             text = text_->line(c.font, marked, d.width(), c.align);
         } else {
             text = text_->line(c.font, valueOf(c, band), d.width(), c.align);
         }
-        text.draw(p, d.topLeft());
+        if (painter_)
+            text.draw(*painter_, d.topLeft());
         record(c, band, box, text, page);
     }
 
     // A caption whose tab-separated parts start at the label's tab stops,
     // each kept inside its own stretch of the label.
-    void paintTabbed(QPainter& p, const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
+    void paintTabbed(const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
     {
         QStringList parts = captionOf(c).text().split(u'\t');
         while (size_t(parts.size()) > c.tabs.size())   // parts without a stop of their own share the last
@@ -444,13 +506,16 @@ private:
             const int to = size_t(i + 1) < c.tabs.size() ? c.tabs[size_t(i + 1)] : end;
             const QRect cell(from, box.y(), std::max(0, to - from), box.height());
             BoxText text = text_->line(c.font, parts[i], cell.width() * kx_, TextAlign::Left);
-            text.draw(p, QPointF(cell.x() * kx_, d.y()));
+            if (painter_)
+                text.draw(*painter_, QPointF(cell.x() * kx_, d.y()));
             record(c, band, cell, text, page);
         }
     }
 
     void record(const ReportControl& c, const Band& band, const QRect& box, const BoxText& text, int page)
     {
+        if (!model_)
+            return;
         PrintedText printed;
         printed.page = page;
         printed.section = band.section->name();
@@ -463,12 +528,16 @@ private:
         printed.inked = QRectF(box.x() + text.inked.x() / kx_, box.y() + text.inked.y() / ky_,
                                text.inked.width() / kx_, text.inked.height() / ky_);
         printed.rightToLeft = text.rightToLeft;
-        model_.texts.push_back(std::move(printed));
+        model_->texts.push_back(std::move(printed));
     }
 
     const ReportLayout& layout_;
-    const ReportData& data_;
-    QPagedPaintDevice& device_;
+    const ReportData data_;   // its own hold on the rows: the layout may take new data meanwhile
+    const QPageLayout page_;
+    QBuffer sink_;               // the metric device writes nothing
+    QPdfWriter metrics_{&sink_};
+    QPainter* painter_ = nullptr;   // of the page being painted; null when only its model is wanted
+    PageModel* model_ = nullptr;
     double scale_ = 1;
     double kx_ = 1;
     double ky_ = 1;
@@ -476,7 +545,7 @@ private:
     QPointF offset_;   // device units from the device's origin to the content's
     QString longDate_;
     std::unique_ptr<TextFitter> text_;
-    PageModel model_;
+    PageModel frame_;   // the paper and the number of pages
 
     const ReportSection* reportHeader_ = nullptr;
     const ReportSection* pageHeader_ = nullptr;
@@ -487,6 +556,7 @@ private:
     const ReportSection* reportFooter_ = nullptr;
 
     QHash<const ReportControl*, int> columnOf_;
+    std::unordered_map<const ReportControl*, BoxText> numbers_;   // of the band being painted
     QHash<const ReportControl*, QString> reportTotals_;
     std::vector<QHash<const ReportControl*, QString>> groupTotals_;
 
@@ -496,11 +566,61 @@ private:
     bool fresh_ = true;
 };
 
-} // namespace
+ReportDocument::ReportDocument(const ReportLayout& layout, const QPageLayout& page, const RenderOptions& options)
+    : renderer_(std::make_unique<Renderer>(layout, page, options))
+{
+}
+
+ReportDocument::~ReportDocument() = default;
+
+int ReportDocument::pageCount() const
+{
+    return renderer_->pageCount();
+}
+
+const QPageLayout& ReportDocument::pageLayout() const
+{
+    return renderer_->pageLayout();
+}
+
+void ReportDocument::paintPage(QPainter& painter, int page, PageModel* model)
+{
+    renderer_->paintPage(&painter, page, model);
+}
+
+PageModel ReportDocument::pageModel(int first, int last)
+{
+    PageModel model = renderer_->frame();
+    for (int page = std::max(1, first); page <= std::min(last, pageCount()); ++page)
+        renderer_->paintPage(nullptr, page, &model);
+    return model;
+}
+
+bool ReportDocument::print(QPagedPaintDevice& device, PageModel* model)
+{
+    if (model)
+        *model = renderer_->frame();
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Laid out at the document's resolution, painted at the device's.
+    painter.scale(device.logicalDpiX() / double(kResolution), device.logicalDpiY() / double(kResolution));
+    for (int page = 1; page <= pageCount(); ++page) {
+        if (page > 1)
+            device.newPage();
+        renderer_->paintPage(&painter, page, model);
+    }
+    painter.end();
+    return true;
+}
 
 PageModel RenderReport(const ReportLayout& layout, QPagedPaintDevice& device, const RenderOptions& options)
 {
-    return Renderer(layout, device, options).run();
+    ReportDocument document(layout, device.pageLayout(), options);
+    PageModel model;
+    document.print(device, &model);
+    return model;
 }
 
 QPageLayout DefaultPageLayout()
@@ -508,18 +628,24 @@ QPageLayout DefaultPageLayout()
     return QPrinter().pageLayout();
 }
 
-bool RenderReportToPdf(const ReportLayout& layout, const QString& path, const RenderOptions& options,
-                       const QPageLayout& page, PageModel* model)
+bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QPdfWriter writer(&file);
-    writer.setTitle(layout.previewTitle());
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Tenora"));
-    writer.setPageLayout(page);
-    PageModel printed = RenderReport(layout, writer, options);
-    if (model)
-        *model = std::move(printed);
+    writer.setResolution(ReportDocument::kResolution);
+    writer.setPageLayout(document.pageLayout());
+    if (!document.print(writer, model))
+        return false;
     return file.error() == QFileDevice::NoError;
+}
+
+bool RenderReportToPdf(const ReportLayout& layout, const QString& path, const RenderOptions& options,
+                       const QPageLayout& page, PageModel* model)
+{
+    ReportDocument document(layout, page, options);
+    return WritePdf(document, path, layout.previewTitle(), model);
 }

@@ -75,6 +75,8 @@ QString oneLine(QString text)
 } // namespace
 
 BoxText::BoxText() = default;
+BoxText::BoxText(const BoxText&) = default;
+BoxText& BoxText::operator=(const BoxText&) = default;
 BoxText::BoxText(BoxText&&) noexcept = default;
 BoxText& BoxText::operator=(BoxText&&) noexcept = default;
 BoxText::~BoxText() = default;
@@ -93,6 +95,28 @@ TextFitter::TextFitter(const QPaintDevice& device, double scale)
 double TextFitter::floorPoints(double points)
 {
     return std::min(points, std::max(6.0, std::ceil(points * 0.7 / kStep) * kStep));
+}
+
+double TextFitter::scaledPoints(double points, double ratio)
+{
+    if (ratio >= 1)
+        return points;
+    return std::clamp(std::floor(points * ratio / kStep + 1e-9) * kStep, floorPoints(points), points);
+}
+
+bool TextFitter::isNumber(const QString& text)
+{
+    bool digit = false, point = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (!(c == u',' && digit && !point) && !(c == u'-' && i == 0))
+            return false;
+    }
+    return digit;
 }
 
 const QFont& TextFitter::font(const FontStyle& style, double points)
@@ -131,13 +155,40 @@ std::unique_ptr<QTextLayout> TextFitter::layOut(const QString& text, const QFont
     return layout;
 }
 
+BoxText TextFitter::remembered(LineKey key, const std::function<BoxText()>& layOutNow)
+{
+    if (const auto it = lines_.constFind(key); it != lines_.constEnd())
+        return *it;
+    if (lines_.size() >= 20000)   // a bounded memory of lines, whatever the report's length
+        lines_.clear();
+    BoxText box = layOutNow();
+    lines_.insert(std::move(key), box);
+    return box;
+}
+
 BoxText TextFitter::line(const FontStyle& style, const QString& text, double width, TextAlign align)
 {
-    const CaptionPiece one{text, true};
-    return line(style, std::span<const CaptionPiece>(&one, 1), width, align);
+    return remembered({&style, width, 0, align, text}, [&] {
+        const CaptionPiece one{text, true};
+        return line(style, std::span<const CaptionPiece>(&one, 1), width, align);
+    });
 }
 
 BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align)
+{
+    return fit(style, pieces, width, align, style.pointSize, true);
+}
+
+BoxText TextFitter::number(const FontStyle& style, const QString& text, double width, TextAlign align, double points)
+{
+    return remembered({&style, width, points, align, text}, [&] {
+        const CaptionPiece one{text, true};
+        return fit(style, std::span<const CaptionPiece>(&one, 1), width, align, points, false);
+    });
+}
+
+BoxText TextFitter::fit(const FontStyle& style, std::span<const CaptionPiece> pieces, double width, TextAlign align,
+                        double first, bool cut)
 {
     bool anyFixed = false, anyInserted = false;
     std::vector<QString> texts;
@@ -181,16 +232,16 @@ BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> p
 
     Composed composed = compose(pieces, texts, isolate);
     const double design = style.pointSize;
-    if (layAt(composed, design) || composed.drawn.isEmpty())
+    const double floor = floorPoints(design);
+    if (layAt(composed, first) || composed.drawn.isEmpty() || (!cut && first <= floor))
         return box;
 
     // Smaller, from the size the width suggests, down to the floor; a text
     // made to fit keeps a little air on its sides, so it never touches the
     // next box's text.
     room = std::max(1.0, width - padding_);
-    const double floor = floorPoints(design);
-    double points = std::floor(design * room / std::max(1.0, box.inked.width()) / kStep) * kStep;
-    points = std::clamp(points, floor, design - kStep);
+    double points = std::floor(first * room / std::max(1.0, box.inked.width()) / kStep) * kStep;
+    points = std::clamp(points, floor, first - kStep);
     while (true) {
         if (layAt(composed, points))
             return box;
@@ -198,6 +249,8 @@ BoxText TextFitter::line(const FontStyle& style, std::span<const CaptionPiece> p
             break;
         points = std::max(floor, points - kStep);
     }
+    if (!cut)   // a number prints whole
+        return box;
 
     // Still too wide at the floor: cut the widest inserted piece, then the next.
     const QFontMetricsF metrics(font(style, floor), &device_);

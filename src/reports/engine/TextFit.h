@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -20,6 +21,8 @@ class QTextLayout;
 class BoxText {
 public:
     BoxText();
+    BoxText(const BoxText&);
+    BoxText& operator=(const BoxText&);
     BoxText(BoxText&&) noexcept;
     BoxText& operator=(BoxText&&) noexcept;
     ~BoxText();
@@ -36,13 +39,13 @@ public:
 
 private:
     friend class TextFitter;
-    std::unique_ptr<QTextLayout> layout_;
+    std::shared_ptr<QTextLayout> layout_;   // shared by the copies of a text laid out once
 };
 
 // Lays out the texts of a rendering. A line too wide for its box prints
 // smaller, down to a floor of 70% of its size (6 points at the least), and
 // only then is cut with "…": in a caption, in its inserted pieces, never in
-// its fixed words. Inserted pieces among fixed words are isolated in their own
+// its fixed words. A number is never cut: at the floor it prints whole. Inserted pieces among fixed words are isolated in their own
 // direction; a text alone takes its own direction, so a wrapped right-to-left
 // text starts at its box's right edge.
 class TextFitter {
@@ -52,19 +55,44 @@ public:
 
     BoxText line(const FontStyle& font, std::span<const CaptionPiece> pieces, double width, TextAlign align);
     BoxText line(const FontStyle& font, const QString& text, double width, TextAlign align);
+    // A number, at `points` or smaller where it needs to be, never cut.
+    BoxText number(const FontStyle& font, const QString& text, double width, TextAlign align, double points);
     // Lines broken between words (within a word only when it is wider than
     // the box); a text of one word prints smaller on one line when it can.
     BoxText wrapped(const FontStyle& font, const QString& text, double width, TextAlign align);
 
     static double floorPoints(double points);
+    // The size, on the steps tried, `points` shrinks to when scaled by `ratio`.
+    static double scaledPoints(double points, double ratio);
+    // A signed amount or count: digits with grouping commas and one decimal point.
+    static bool isNumber(const QString& text);
 
 private:
+    BoxText fit(const FontStyle& font, std::span<const CaptionPiece> pieces, double width, TextAlign align,
+                double points, bool cut);
     const QFont& font(const FontStyle& style, double points);
     std::unique_ptr<QTextLayout> layOut(const QString& text, const QFont& font, bool rightToLeft, double width,
                                         TextAlign align, bool wrap) const;
 
+    // A report repeats its names, months and amounts: a line laid out once is
+    // drawn again wherever the same text prints in a box of the same kind.
+    struct LineKey {
+        const FontStyle* style;
+        double width;
+        double points;   // a number's largest size; 0 for a text
+        TextAlign align;
+        QString text;
+        bool operator==(const LineKey&) const = default;
+        friend size_t qHash(const LineKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.style, k.width, k.points, int(k.align), k.text);
+        }
+    };
+    BoxText remembered(LineKey key, const std::function<BoxText()>& layOutNow);
+
     const QPaintDevice& device_;
     double scale_;
+    QHash<LineKey, BoxText> lines_;
     double padding_;   // device units
     // Fonts by the font settings of their control (which outlives a rendering) and
     // size in steps of a quarter point.
