@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -17,6 +18,7 @@
 #include <QUuid>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -122,6 +124,11 @@ void Database::installBusyHandler()
         sqlite3_busy_handler(h, &Database::onBusy, this);
 }
 
+sqlite3* Database::handle() const
+{
+    return handleOf(db_);
+}
+
 bool Database::inTransaction() const
 {
     sqlite3* h = handleOf(db_);
@@ -182,7 +189,19 @@ bool Database::open(const QString& path)
         db_.close();
         return false;
     }
+    struct stat st {};
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
+        openedDevice_ = quint64(st.st_dev);
+        openedInode_ = quint64(st.st_ino);
+    }
     return true;
+}
+
+bool Database::sameFileAsOpened(const QString& realPath) const
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(realPath).constData(), &st) == 0 && quint64(st.st_dev) == openedDevice_ &&
+           quint64(st.st_ino) == openedInode_;
 }
 
 void Database::close()

@@ -204,11 +204,14 @@ TEST_F(DataBackup, TheQueryTabRunsOneTrimmedStatement)
     EXPECT_TRUE(shown().empty());   // blank: nothing happens
 
     set("Text2", "  insert into Types values (5,'کیوسک')  ");
+    answer(MsgAnswer::Yes);
     click("Command4");
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].text, "Updated");
-    EXPECT_EQ(shown()[0].title, "TNRS");
-    EXPECT_EQ(shown()[0].icon, MsgIcon::Information);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, "1 rows will be changed. Keep the change?");
+    EXPECT_EQ(shown()[0].title, "Data Backup");
+    EXPECT_EQ(shown()[1].text, "Updated");
+    EXPECT_EQ(shown()[1].title, "TNRS");
+    EXPECT_EQ(shown()[1].icon, MsgIcon::Information);
     EXPECT_EQ(t.scalar("select TypeName from Types where TID=5").toString(), "کیوسک");
     EXPECT_EQ(text("Text2"), "  insert into Types values (5,'کیوسک')  ");   // kept for another run
 
@@ -227,6 +230,24 @@ TEST_F(DataBackup, TheQueryTabRunsOneTrimmedStatement)
     set("Text2", "update Nowhere set x=1");
     click("Command4");
     EXPECT_TRUE(lastMessage().contains("Nowhere")) << qPrintable(lastMessage());
+
+    // The same guard as "Data Base Changes": asked, refused, undone.
+    t.messages().shown.clear();
+    set("Text2", "delete from Types");
+    answer(MsgAnswer::No);
+    click("Command4");
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, "2 rows will be changed. Keep the change?");
+    EXPECT_EQ(shown()[1].text, "Nothing was changed.");
+    EXPECT_EQ(t.scalar("select count(*) from Types").toInt(), 2);
+    for (const char* refused : {"BEGIN", "PRAGMA journal_mode=OFF", "drop table Types"}) {
+        set("Text2", refused);
+        click("Command4");
+        EXPECT_TRUE(lastMessage().contains("cannot be run here") || lastMessage().contains("the table Types"))
+            << qPrintable(lastMessage());
+        EXPECT_FALSE(t.db().inTransaction());
+    }
+    EXPECT_EQ(t.scalar("select count(*) from Types").toInt(), 2);
 }
 
 }  // namespace

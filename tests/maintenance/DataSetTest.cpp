@@ -321,6 +321,7 @@ TEST_F(DataDeletion, OpenScreensReadAndWriteAfterTheCompaction)
     ASSERT_EQ(t.scalar("PRAGMA freelist_count").toInt(), 0);
 
     manage.findChild<QLineEdit*>("Text9")->setText("insert into ExpHead values (3,'Cleaning')");
+    answer(MsgAnswer::Yes);
     manage.findChild<QAbstractButton*>("Command888")->click();
     EXPECT_EQ(lastMessage(), "Tast Completed");
     EXPECT_EQ(t.scalar("select HName from ExpHead").toString(), "Cleaning");
