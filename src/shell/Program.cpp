@@ -11,7 +11,10 @@
 
 Program::Program(AppContext& app, std::function<void(int)> quit) : app_(app), quit_(std::move(quit)) {}
 
-Program::~Program() = default;
+Program::~Program()
+{
+    app_.db.setLock(nullptr);
+}
 
 bool Program::start()
 {
@@ -33,6 +36,7 @@ bool Program::openDatabase()
         app_.msg(lock_.problem(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;
     }
+    app_.db.setLock(&lock_);
     if (!app_.db.isOpen() && !app_.db.open(path)) {
         const QString why = app_.db.lastError();
         app_.msg(why.contains(QFileInfo(path).fileName()) ? why : UnusableDatabaseMessage(path, why),
