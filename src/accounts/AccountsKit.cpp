@@ -9,13 +9,6 @@
 #include <QObject>
 #include <QWidget>
 
-QString NameContains(const QString& text)
-{
-    QString literal = text;
-    literal.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return SqlText(u'%' + literal + u'%') + QStringLiteral(" escape '\\'");
-}
-
 namespace {
 
 class FocusOutWatch : public QObject {
@@ -43,3 +36,4 @@ void onFocusOut(QWidget* field, std::function<void()> action)
 {
     new FocusOutWatch(field, std::move(action));
 }
+

@@ -180,7 +180,7 @@ void frmSuppAcc::lookUp()
 {
     const QString code = Text7->text();
     const ResultSet found = OpenRecordset(app_.db, "select * from Persons where (SID=" + SqlNumber(ValInt(code)) +
-                                                       " or SName like " + NameContains(code) + ")   order by SName");
+                                                       " or SName like " + SqlLikeContaining(code) + ")   order by SName");
     entryRow_ = -1;
     if (found.rowCount() == 0) {
         for (QLineEdit* box : {Text9, Text11, Text12, Text10})
@@ -193,7 +193,7 @@ void frmSuppAcc::lookUp()
     }
     if (found.rowCount() > 1) {
         Frame6->showRows(app_.db, "Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
-                         NameContains(code) + " order by SName",
+                         SqlLikeContaining(code) + " order by SName",
                      {Frame6->grid->colWidth(0), 765, 2835, 3225, 1005}, {2, 3});
         return;
     }
@@ -274,7 +274,7 @@ void frmSuppAcc::save()
     rs.setValue(QStringLiteral("AmtDue"), Val(Text9->text()));
     rs.setValue(QStringLiteral("AmtPaid"), Val(Text11->text()));
     rs.update();
-    RecalcPersonBalance(app_.db, 1, int(person_));
+    RecalcPersonBalance(app_.db, 1, person_);
     tx.commit();
 
     entryRow_ = rs.rowId();
@@ -319,7 +319,7 @@ void frmSuppAcc::deleteSelected()
     Transaction tx(app_.db);
     app_.db.exec("Delete from PersonalAcc where SID=" + SqlNumber(person_) +
                  " and SNO=" + SqlNumber(ValInt(MSCD->textMatrix(row, LedgerSNO))));
-    RecalcPersonBalance(app_.db, 1, int(person_));
+    RecalcPersonBalance(app_.db, 1, person_);
     tx.commit();
     followEntry();
     ShowPersonLedger(person_);

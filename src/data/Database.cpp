@@ -65,8 +65,11 @@ QVariant toStorage(const QVariant& v)
 
 void bindAll(QSqlQuery& q, const QVariantList& params)
 {
-    for (int i = 0; i < params.size(); ++i)
+    for (int i = 0; i < params.size(); ++i) {
+        if (params[i].typeId() == QMetaType::QString)
+            RefuseNul(params[i].toString());
         q.bindValue(i, toStorage(params[i]));
+    }
 }
 
 sqlite3* handleOf(const QSqlDatabase& db)

@@ -267,7 +267,7 @@ void frmReport::selectTab(int index)
 void frmReport::FillRenterList()
 {
     const QString search = Text1->text().trimmed();
-    const QString nameFilter = search.isEmpty() ? QString() : " and RName like " + SqlText('%' + search + '%') + ' ';
+    const QString nameFilter = search.isEmpty() ? QString() : " and RName like " + SqlLikeContaining(search) + ' ';
     FillList(app_.db, "Select RID,RName from Residents where RID=RID " + nameFilter + " order by RName", Combo2, true);
 }
 
