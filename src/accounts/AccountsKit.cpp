@@ -12,6 +12,7 @@
 namespace {
 
 class FocusOutWatch : public QObject {
+    Q_OBJECT
 public:
     FocusOutWatch(QWidget* field, std::function<void()> action) : QObject(field), action_(std::move(action))
     {
@@ -37,3 +38,10 @@ void onFocusOut(QWidget* field, std::function<void()> action)
     new FocusOutWatch(field, std::move(action));
 }
 
+void stopFocusOutHandlers(QWidget* screen)
+{
+    const QList<FocusOutWatch*> watches = screen->findChildren<FocusOutWatch*>();
+    qDeleteAll(watches);
+}
+
+#include "AccountsKit.moc"

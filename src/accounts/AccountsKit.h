@@ -14,3 +14,6 @@ class QWidget;
 
 // Runs `action` each time `field` loses the focus.
 void onFocusOut(QWidget* field, std::function<void()> action);
+// Removes the onFocusOut handlers of every field of `screen`; its destructor
+// calls it, before the fields lose the focus to their own destruction.
+void stopFocusOutHandlers(QWidget* screen);

@@ -151,6 +151,13 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     });
 }
 
+// The amount boxes' focus-out handlers would otherwise run while the fields
+// are torn down, on a screen already half gone.
+frmSuppAcc::~frmSuppAcc()
+{
+    stopFocusOutHandlers(this);
+}
+
 bool frmSuppAcc::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text7 && event->type() == QEvent::KeyPress &&
