@@ -9,16 +9,10 @@
 #include <QObject>
 #include <QWidget>
 
-QString NameContains(const QString& text)
-{
-    QString literal = text;
-    literal.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return SqlText(u'%' + literal + u'%') + QStringLiteral(" escape '\\'");
-}
-
 namespace {
 
 class FocusOutWatch : public QObject {
+    Q_OBJECT
 public:
     FocusOutWatch(QWidget* field, std::function<void()> action) : QObject(field), action_(std::move(action))
     {
@@ -43,3 +37,11 @@ void onFocusOut(QWidget* field, std::function<void()> action)
 {
     new FocusOutWatch(field, std::move(action));
 }
+
+void stopFocusOutHandlers(QWidget* screen)
+{
+    const QList<FocusOutWatch*> watches = screen->findChildren<FocusOutWatch*>();
+    qDeleteAll(watches);
+}
+
+#include "AccountsKit.moc"

@@ -12,9 +12,8 @@ class QWidget;
 
 // Pieces the general-accounts screens share.
 
-// The pattern of a search inside names, "like" + this: the text between two
-// '%' with its own '%', '_' and quotes taken literally.
-QString NameContains(const QString& text);
-
 // Runs `action` each time `field` loses the focus.
 void onFocusOut(QWidget* field, std::function<void()> action);
+// Removes the onFocusOut handlers of every field of `screen`; its destructor
+// calls it, before the fields lose the focus to their own destruction.
+void stopFocusOutHandlers(QWidget* screen);

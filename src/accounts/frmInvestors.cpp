@@ -168,7 +168,7 @@ void frmInvestors::ClearAll()
 void frmInvestors::ShowInvestors()
 {
     const QString search = Text7->text().trimmed();
-    const QString nameFilter = search.isEmpty() ? QString() : " and PName Like " + NameContains(search) + ' ';
+    const QString nameFilter = search.isEmpty() ? QString() : " and PName Like " + SqlLikeContaining(search) + ' ';
     const QString statusFilter = Option1->isChecked()   ? QStringLiteral(" ")
                                  : Option2->isChecked() ? QStringLiteral(" and Act=-1")
                                                         : QStringLiteral(" and Act=0 ");

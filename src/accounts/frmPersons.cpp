@@ -108,7 +108,7 @@ void frmPersons::ShowPersons(const QString& text)
 {
     fillGrid(*MSSp,
              "SELECT SID,SName,Positions,Address,Contact,RegNo,Balance from Persons where SName like " +
-                 NameContains(text) + "  order by SName",
+                 SqlLikeContaining(text) + "  order by SName",
              {0, 435, 1440, 1155, 1440, 1275, 1140, 945},
              {PersonSName, PersonPositions, PersonAddress, PersonContact, PersonRegNo});
 }

@@ -151,6 +151,13 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     });
 }
 
+// The amount boxes' focus-out handlers would otherwise run while the fields
+// are torn down, on a screen already half gone.
+frmSuppAcc::~frmSuppAcc()
+{
+    stopFocusOutHandlers(this);
+}
+
 bool frmSuppAcc::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text7 && event->type() == QEvent::KeyPress &&
@@ -180,7 +187,7 @@ void frmSuppAcc::lookUp()
 {
     const QString code = Text7->text();
     const ResultSet found = OpenRecordset(app_.db, "select * from Persons where (SID=" + SqlNumber(ValInt(code)) +
-                                                       " or SName like " + NameContains(code) + ")   order by SName");
+                                                       " or SName like " + SqlLikeContaining(code) + ")   order by SName");
     entryRow_ = -1;
     if (found.rowCount() == 0) {
         for (QLineEdit* box : {Text9, Text11, Text12, Text10})
@@ -197,7 +204,7 @@ void frmSuppAcc::lookUp()
         Frame6->setGeometry(box.left(), box.bottom() + 2, FrmMn->width() - box.left() - 10,
                             TwipsToPixels(3600, this));
         Frame6->showRows(app_.db, "Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
-                         NameContains(code) + " order by SName",
+                         SqlLikeContaining(code) + " order by SName",
                      {Frame6->grid->colWidth(0), 765, 2835, 3225, 1005}, {2, 3});
         return;
     }
@@ -280,7 +287,7 @@ void frmSuppAcc::save()
     rs.setValue(QStringLiteral("AmtDue"), Val(Text9->text()));
     rs.setValue(QStringLiteral("AmtPaid"), Val(Text11->text()));
     rs.update();
-    RecalcPersonBalance(app_.db, 1, int(person_));
+    RecalcPersonBalance(app_.db, 1, person_);
     tx.commit();
 
     entryRow_ = rs.rowId();
@@ -325,7 +332,7 @@ void frmSuppAcc::deleteSelected()
     Transaction tx(app_.db);
     app_.db.exec("Delete from PersonalAcc where SID=" + SqlNumber(person_) +
                  " and SNO=" + SqlNumber(ValInt(MSCD->textMatrix(row, LedgerSNO))));
-    RecalcPersonBalance(app_.db, 1, int(person_));
+    RecalcPersonBalance(app_.db, 1, person_);
     tx.commit();
     followEntry();
     ShowPersonLedger(person_);

@@ -248,7 +248,7 @@ void frmCustAcc::lookUpRenter()
     const QString typed = Text7->text();
     if (blank(typed))
         return;
-    const QString nameStart = "RName like " + SqlText(typed + u'%');
+    const QString nameStart = "RName like " + SqlLikeStarting(typed);
     const ResultSet found =
         OpenRecordset(app_.db, LedgerRentersSql("RID=" + SqlNumber(Val(typed)) + " or " + nameStart, "RName"));
     if (found.rowCount() == 0) {

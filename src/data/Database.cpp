@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,6 +19,7 @@
 
 #include <sqlite3.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -64,8 +66,11 @@ QVariant toStorage(const QVariant& v)
 
 void bindAll(QSqlQuery& q, const QVariantList& params)
 {
-    for (int i = 0; i < params.size(); ++i)
+    for (int i = 0; i < params.size(); ++i) {
+        if (params[i].typeId() == QMetaType::QString)
+            RefuseNul(params[i].toString());
         q.bindValue(i, toStorage(params[i]));
+    }
 }
 
 sqlite3* handleOf(const QSqlDatabase& db)
@@ -121,6 +126,11 @@ void Database::installBusyHandler()
 {
     if (sqlite3* h = handleOf(db_))
         sqlite3_busy_handler(h, &Database::onBusy, this);
+}
+
+sqlite3* Database::handle() const
+{
+    return handleOf(db_);
 }
 
 bool Database::inTransaction() const
@@ -183,7 +193,19 @@ bool Database::open(const QString& path)
         db_.close();
         return false;
     }
+    struct stat st {};
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
+        openedDevice_ = quint64(st.st_dev);
+        openedInode_ = quint64(st.st_ino);
+    }
     return true;
+}
+
+bool Database::sameFileAsOpened(const QString& realPath) const
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(realPath).constData(), &st) == 0 && quint64(st.st_dev) == openedDevice_ &&
+           quint64(st.st_ino) == openedInode_;
 }
 
 void Database::close()

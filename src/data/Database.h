@@ -4,12 +4,12 @@
 
 #include <QSqlDatabase>
 #include <QString>
+
 #include <functional>
 
+class DatabaseLock;
 class QSqlQuery;
-
-#include <functional>
-
+struct sqlite3;
 struct sqlite3_stmt;
 
 // The one shared connection of the program. Every statement passes through
@@ -57,13 +57,19 @@ public:
     void setBusyWait(int milliseconds) { busyWaitMs_ = milliseconds; }
     int busyWait() const { return busyWaitMs_; }
     // A consistent copy of the open database at `target`, through SQLite's
-    // online backup: written to a temporary file beside the target, then
-    // renamed onto it, so the target is never half-written. Throws DbError.
+    // online backup: written to a temporary file beside the target with the
+    // database's own permissions, checked, then renamed onto it, so the
+    // target is never half-written and a damaged database never replaces a
+    // good copy. Throws DbError.
     void backupTo(const QString& target);
-    // Compacts the file: `VACUUM INTO` a work file beside it (a leftover one
-    // is removed first), checks the copy, and renames it onto the database
-    // with the connection closed, then reopens. On any failure the database
-    // file stays as it was and the connection is open again. Throws DbError.
+    // Compacts the file: `VACUUM INTO` a work file named as `workFile` beside
+    // the real database file (a link stays a link; a leftover work file is
+    // removed first), checks the copy, and renames it onto the real file with
+    // the connection closed, then reopens. The database's lock, when one is
+    // set, moves to the new file. A database file replaced or removed while
+    // the program ran is left alone, the copy kept. On any failure the
+    // database file stays as it was and the connection is open again.
+    // Throws DbError.
     void compact(const QString& workFile);
     // Puts a database file made beside this one in its place: checks the
     // prepared file's integrity, then renames it onto the database with the
@@ -72,9 +78,13 @@ public:
     void replaceWith(const QString& preparedFile);
     // The same for a database file that is not open (or does not exist yet).
     static void placeFile(const QString& preparedFile, const QString& target);
+    // The one-program lock, which compaction carries over to the new file.
+    void setLock(DatabaseLock* lock) { lock_ = lock; }
 
 private:
+    friend class TypedStatement;
     class BusyWait;
+    sqlite3* handle() const;
     static int onBusy(void* self, int attempts);
     void endWait();
     void requireOpen(const QString& sql) const;
@@ -82,6 +92,12 @@ private:
 
     int busyWaitMs_ = 5000;
     bool waitCursorShown_ = false;   // set by the busy handler, undone after the statement
+
+    // The file the connection opened (device, inode): the one compaction may replace.
+    bool sameFileAsOpened(const QString& realPath) const;
+    quint64 openedDevice_ = 0;
+    quint64 openedInode_ = 0;
+    DatabaseLock* lock_ = nullptr;
 
     QString connectionName_;
     QString path_;

@@ -42,7 +42,7 @@ const QStringList& DeliveredViews()
     return list;
 }
 
-QString DatabaseProblem(Database& db)
+QString SchemaProblem(Database& db)
 {
     QSet<QString> tables, views;
     try {
@@ -66,7 +66,13 @@ QString DatabaseProblem(Database& db)
                      .arg(lostViews.join(QStringLiteral(", ")));
     if (!wrong.isEmpty())
         return wrong.join(QStringLiteral("; ")) + u'.';
+    return {};
+}
 
+QString DatabaseProblem(Database& db)
+{
+    if (QString schema = SchemaProblem(db); !schema.isEmpty())
+        return schema;
     // Marked read-only counts even for a user whom the system would let write.
     const QFileInfo file(db.path());
     if (db.isReadOnly() || !file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner))

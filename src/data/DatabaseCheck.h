@@ -10,6 +10,10 @@ class Database;
 const QStringList& DeliveredTables();
 const QStringList& DeliveredViews();
 
+// Which table or view of the delivered database the open one lacks. Empty
+// when it has them all.
+QString SchemaProblem(Database& db);
+
 // What keeps the open database from serving the program: not every table or
 // view of the delivered one, or a file that cannot be written. Empty when it
 // is fit.

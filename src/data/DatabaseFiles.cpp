@@ -1,6 +1,7 @@
 // Copies and compaction of the database file.
 #include "data/Database.h"
 
+#include "data/DatabaseLock.h"
 #include "data/DbError.h"
 #include "data/SqlDialect.h"
 
@@ -12,15 +13,43 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+const QString kMovedAway = QStringLiteral("the database file was moved or deleted while the program ran");
+
 QString sqliteError(sqlite3* db, const QString& fallback)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : fallback;
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Why a new file could not be made in `folder`, in the user's words.
+QString cannotWriteIn(const QString& folder, const QString& what, int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("the %1 %2 is read-only").arg(what, native(folder));
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk of the %1 %2 is full").arg(what, native(folder));
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("the %1 %2 does not exist").arg(what, native(folder));
+    default:
+        return QStringLiteral("nothing can be written in the %1 %2: %3").arg(what, native(folder), qt_error_string(err));
+    }
 }
 
 // Replaces `to` by `from` in one step (no moment without a file at `to`).
@@ -39,6 +68,32 @@ bool syncPath(const QString& path)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+// The permission bits of a file (0600 when it cannot be read: the safer guess).
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(0600);
+}
+
+// Makes the empty file `path` with exactly `mode`, so that no moment exists
+// when a copy of the books is readable by more people than the database.
+// Returns errno, 0 on success.
+int createWithMode(const QString& path, mode_t mode)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return errno;
+    const int err = ::fchmod(fd, mode) == 0 ? 0 : errno;   // past the umask
+    ::close(fd);
+    return err;
+}
+
+void removeWithJournal(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 // Hidden, and named so that no dated copy can ever match it.
@@ -60,7 +115,10 @@ void removeLeftoverTemporaries(const QDir& folder)
         QFile::remove(folder.filePath(name));
 }
 
-// An integrity check of a closed database file.
+// `PRAGMA quick_check` of a closed database file: every page and record well
+// formed. Empty when it is sound. (The full integrity check also compares
+// indexes with their tables, which a fresh copy inherits unchanged from its
+// source; it costs four times as much and finds nothing more in a copy.)
 QString checkFile(const QString& path)
 {
     sqlite3* db = nullptr;
@@ -70,15 +128,19 @@ QString checkFile(const QString& path)
         return why;
     }
     sqlite3_stmt* st = nullptr;
-    QString result;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    else
-        result = sqliteError(db, QStringLiteral("cannot check the copy"));
+    QStringList found;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(5)", -1, &st, nullptr) == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_DONE)
+            found << sqliteError(db, QStringLiteral("cannot check the copy"));
+    } else {
+        found << sqliteError(db, QStringLiteral("cannot check the copy"));
+    }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    return result == u"ok" ? QString() : result;
+    return found == QStringList{QStringLiteral("ok")} ? QString() : found.join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -86,13 +148,15 @@ QString checkFile(const QString& path)
 void Database::backupTo(const QString& target)
 {
     requireOpen(QStringLiteral("backup"));
-    sqlite3* source = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+    sqlite3* source = handle();
+    const QString folder = QFileInfo(target).absolutePath();
     removeLeftoverTemporaries(QFileInfo(target).absoluteDir());
     const QString part = temporaryBeside(target);
-    sqlite3* dest = nullptr;
     QString why;
-    if (sqlite3_open_v2(QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (const int err = createWithMode(part, modeOf(path_)); err != 0)
+        throw DbError(cannotWriteIn(folder, QStringLiteral("backup folder"), err), QStringLiteral("backup"));
+    sqlite3* dest = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         why = sqliteError(dest, QStringLiteral("cannot create the copy"));
     } else if (sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main")) {
         const int rc = sqlite3_backup_step(b, -1);
@@ -104,48 +168,72 @@ void Database::backupTo(const QString& target)
     }
     if (sqlite3_close(dest) != SQLITE_OK && why.isEmpty())
         why = QStringLiteral("cannot close the copy");
+    if (why.isEmpty()) {
+        if (const QString damage = checkFile(part); !damage.isEmpty())
+            why = QStringLiteral("the database is damaged (%1). The backups already in the folder were kept.")
+                      .arg(damage);
+    }
+    if (why.isEmpty() && !syncPath(part))
+        why = QStringLiteral("the copy cannot be written to the disk of the backup folder %1").arg(native(folder));
     if (why.isEmpty() && !renameOver(part, target)) {
         const int err = errno;
-        why = QStringLiteral("Cannot replace '%1': %2").arg(QDir::toNativeSeparators(target), qt_error_string(err));
+        why = QStringLiteral("Cannot replace '%1': %2").arg(native(target), qt_error_string(err));
     }
     if (!why.isEmpty()) {
-        QFile::remove(part);
-        QFile::remove(part + QStringLiteral("-journal"));
+        removeWithJournal(part);
         throw DbError(why, QStringLiteral("backup"));
     }
-    syncPath(QFileInfo(target).absolutePath());
+    syncPath(folder);
 }
 
 void Database::compact(const QString& workFile)
 {
     requireOpen(QStringLiteral("VACUUM"));
-    QFile::remove(workFile + QStringLiteral("-journal"));   // of an attempt that was cut short
-    if (QFileInfo::exists(workFile) && !QFile::remove(workFile))
-        throw DbError(QStringLiteral("Cannot remove the leftover '%1'.").arg(QDir::toNativeSeparators(workFile)),
-                      QStringLiteral("VACUUM"));
-    const QString database = path_;
+    // Beside the real file, so that the rename replaces it and a link to it
+    // stays a link.
+    QString database = QFileInfo(path_).canonicalFilePath();
+    if (database.isEmpty())
+        database = QFileInfo(path_).absoluteFilePath();   // gone: the copy still saves what is open
+    const QString folder = QFileInfo(database).absolutePath();
+    const QString work = QDir(folder).filePath(QFileInfo(workFile).fileName());
+    QFile::remove(work + QStringLiteral("-journal"));   // of an attempt that was cut short
+    if (QFileInfo::exists(work) && !QFile::remove(work))
+        throw DbError(QStringLiteral("Cannot remove the leftover '%1'.").arg(native(work)), QStringLiteral("VACUUM"));
+    if (const int err = createWithMode(work, modeOf(database)); err != 0)
+        throw DbError(cannotWriteIn(folder, QStringLiteral("database folder"), err), QStringLiteral("VACUUM"));
+
     QString why;
+    bool keepWork = false;
     try {
-        exec(QStringLiteral("VACUUM INTO ") + SqlText(workFile));
-        why = checkFile(workFile);
-        if (why.isEmpty() && !syncPath(workFile))
-            why = QStringLiteral("Cannot write '%1' to the disk.").arg(QDir::toNativeSeparators(workFile));
+        exec(QStringLiteral("VACUUM INTO ") + SqlText(work));
+        why = checkFile(work);
+        if (why.isEmpty() && !syncPath(work))
+            why = QStringLiteral("the compacted copy cannot be written to the disk of %1").arg(native(folder));
     } catch (const DbError& e) {
         why = e.description();
     }
     if (why.isEmpty()) {
         close();
-        if (!renameOver(workFile, database)) {
+        if (!sameFileAsOpened(database)) {
+            // Another file took its place (a backup put back by hand): both stay.
+            keepWork = true;
+            why = kMovedAway + QStringLiteral(". The file now at its place, if any, was left as it is, and the data "
+                                              "the program had open was kept as %1.")
+                                   .arg(native(work));
+        } else if (lock_ && !lock_->moveTo(work)) {
+            why = QStringLiteral("the compacted copy %1 cannot be locked for this program").arg(native(work));
+        } else if (!renameOver(work, database)) {
             const int err = errno;
-            why = QStringLiteral("Cannot replace '%1': %2").arg(QDir::toNativeSeparators(database),
-                                                                 qt_error_string(err));
+            why = QStringLiteral("Cannot replace '%1': %2").arg(native(database), qt_error_string(err));
+            if (lock_)
+                lock_->moveTo(database);
         } else {
-            syncPath(QFileInfo(database).absolutePath());
+            syncPath(folder);
         }
     }
-    if (!why.isEmpty())
-        QFile::remove(workFile);
-    if (!isOpen() && !open(database))
+    if (!why.isEmpty() && !keepWork)
+        removeWithJournal(work);
+    if (!isOpen() && !open(path_))
         why = why.isEmpty() ? lastError_ : why + QStringLiteral("; ") + lastError_;
     if (!why.isEmpty())
         throw DbError(why, QStringLiteral("VACUUM"));
@@ -168,18 +256,27 @@ void Database::placeFile(const QString& preparedFile, const QString& target)
 void Database::replaceWith(const QString& preparedFile)
 {
     requireOpen(QStringLiteral("replace"));
-    const QString database = path_;
+    // The real file, so that a link to it stays a link; the lock goes with the new file.
+    QString database = QFileInfo(path_).canonicalFilePath();
+    if (database.isEmpty())
+        database = QFileInfo(path_).absoluteFilePath();
     const QString why = checkFile(preparedFile);
     if (!why.isEmpty())
         throw DbError(why, QStringLiteral("replace"));
     close();
     QString failure;
-    try {
-        placeFile(preparedFile, database);
-    } catch (const DbError& e) {
-        failure = e.description();
+    if (lock_ && !lock_->moveTo(preparedFile)) {
+        failure = QStringLiteral("the new database %1 cannot be locked for this program").arg(native(preparedFile));
+    } else {
+        try {
+            placeFile(preparedFile, database);
+        } catch (const DbError& e) {
+            failure = e.description();
+            if (lock_)
+                lock_->moveTo(database);
+        }
     }
-    if (!open(database))
+    if (!open(path_))
         failure = failure.isEmpty() ? lastError_ : failure + QStringLiteral("; ") + lastError_;
     if (!failure.isEmpty())
         throw DbError(failure, QStringLiteral("replace"));

@@ -29,7 +29,7 @@ QString contact(Database& db) { return first(db, 3); }
 
 void saveBusinessText(Database& db, int row, const QString& text)
 {
-    db.exec(QStringLiteral("Update info Set Vallu=") + SqlText(text) + QStringLiteral(" where Nbr=") + SqlNumber(row));
+    db.execBound(QStringLiteral("Update info Set Vallu=? where Nbr=?"), {text, row});
 }
 
 QString unitPrice(Database& db) { return second(db, 1); }

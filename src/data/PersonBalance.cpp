@@ -9,7 +9,7 @@
 // written (a new latest entry rewrites one row), and no row ever takes a
 // number another row of the person still holds, so a unique key on
 // (SID, SNO) would hold throughout.
-void RecalcPersonBalance(Database& db, int firstNumber, int person)
+void RecalcPersonBalance(Database& db, qint64 firstNumber, qint64 person)
 {
     Transaction tx(db);
     db.execBound(QStringLiteral(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class Database;
 
 // Renumbers a person's ledger rows in PersonalAcc from `firstNumber` up, in
@@ -8,4 +10,4 @@ class Database;
 // one into Persons.Balance; a person without rows gets 0. Persons whose
 // balance is empty get 0 too. One transaction: on a failure nothing changes.
 // Throws DbError.
-void RecalcPersonBalance(Database& db, int firstNumber, int person);
+void RecalcPersonBalance(Database& db, qint64 firstNumber, qint64 person);

@@ -1,5 +1,7 @@
 #include "data/SqlDialect.h"
 
+#include "data/DbError.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -109,20 +111,61 @@ QString TranslateSql(const QString& sql)
     return translateDateLiterals(sql);
 }
 
-QString SqlText(const QString& text)
+void RefuseNul(const QString& text)
 {
-    QString s = text;
-    s.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + s + u'\'';
+    if (text.contains(QChar(0)))
+        throw DbError(QStringLiteral("The text \"%1\" holds an invisible character (NUL) that cannot be stored. "
+                                     "Type the text again without it.")
+                          .arg(QString(text).remove(QChar(0))));
 }
 
-QString SqlLikeContaining(const QString& text)
+QString SqlText(const QString& text)
+{
+    RefuseNul(text);
+    QString s;
+    s.reserve(text.size() + 2);
+    s += u'\'';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            s += c;
+            s += text[++i];
+        } else if (c.isSurrogate()) {
+            // Half of a pair: SQLite would take the next character (a closing
+            // quote) as its other half.
+            s += QChar(QChar::ReplacementCharacter);
+        } else {
+            if (c == u'\'')
+                s += c;
+            s += c;
+        }
+    }
+    s += u'\'';
+    return s;
+}
+
+namespace {
+
+// A typed text inside a LIKE pattern, its own '%', '_' and '\' taken literally.
+QString likeLiteral(const QString& text)
 {
     QString s = text;
     s.replace(u'\\', QStringLiteral("\\\\"));
     s.replace(u'%', QStringLiteral("\\%"));
     s.replace(u'_', QStringLiteral("\\_"));
-    return SqlText(u'%' + s + u'%') + QStringLiteral(" escape '\\'");
+    return s;
+}
+
+}  // namespace
+
+QString SqlLikeContaining(const QString& text)
+{
+    return SqlText(u'%' + likeLiteral(text) + u'%') + QStringLiteral(" escape '\\'");
+}
+
+QString SqlLikeStarting(const QString& text)
+{
+    return SqlText(likeLiteral(text) + u'%') + QStringLiteral(" escape '\\'");
 }
 
 QString SqlNumber(double value)

@@ -351,7 +351,9 @@ ImportSummary ImportIntoProgramDatabase(AppContext& app, AccessImport& import, b
     if (!held.isEmpty() && !replace)
         throw BooksHeld(database, held);
     QDir().mkpath(QFileInfo(database).absolutePath());
-    const QString work = ImportWorkFile(database);
+    // Beside the real file (the database may be reached through a link), so the rename stays in its folder.
+    const QString real = QFileInfo(database).canonicalFilePath();
+    const QString work = ImportWorkFile(real.isEmpty() ? database : real);
     ImportSummary summary = import.write(work, progress);
     try {
         if (!held.isEmpty()) {
@@ -412,6 +414,12 @@ int RunImportCommand(AppContext& app, const QStringList& arguments, QTextStream&
         err << lock.problem() << '\n';
         return 1;
     }
+    // Replacing the books moves the lock to the new file.
+    app.db.setLock(&lock);
+    struct Unset {
+        Database& db;
+        ~Unset() { db.setLock(nullptr); }
+    } unset{app.db};
     try {
         if (QFileInfo::exists(database)) {
             if (!app.db.isOpen() && !app.db.open(database))

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "input/WanButtonPNG.h"
+#include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
 
 #include <QGroupBox>
@@ -41,7 +42,9 @@ void DataChng::resizeEvent(QResizeEvent* event)
 void DataChng::executeSql()
 {
     try {
-        app_.db.exec(Text9->text());   // as typed, not trimmed
+        // As typed, not trimmed.
+        if (!RunTypedStatement(app_, Text9->text(), QStringLiteral("Data Base Changes")))
+            return;
     } catch (const DbError& e) {
         msg(e.description(), QStringLiteral("Error Occured"), MsgIcon::Critical);
         return;

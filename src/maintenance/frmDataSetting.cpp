@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "data/Recordset.h"
 #include "input/WanButtonPNG.h"
+#include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
 
 #include <QDir>
@@ -174,7 +175,8 @@ void frmDataSetting::executeQuery()
     if (statement.isEmpty())
         return;
     try {
-        app_.db.exec(statement);
+        if (!RunTypedStatement(app_, statement, QStringLiteral("Data Backup")))
+            return;
     } catch (const DbError& e) {
         msg(e.description(), QString(), MsgIcon::None);
         return;

@@ -317,9 +317,9 @@ void frmAdd::deleteType()
 
 // ---- rooms ----
 
-int frmAdd::chosenType() const
+qint64 frmAdd::chosenType() const
 {
-    return int(ListEntryNumber(Combo1->currentText()));
+    return ListEntryNumber(Combo1->currentText());
 }
 
 void frmAdd::saveRoom()

@@ -47,7 +47,7 @@ private:
     void deleteRoom();
     void report();
 
-    int chosenType() const;
+    qint64 chosenType() const;
     qint64 nextTypeId() const;
 
     ReportRegistry& reports_;

@@ -269,7 +269,7 @@ void frmReport::FillRenterList()
 {
     searchPause->stop();
     const QString search = Text1->text().trimmed();
-    const QString nameFilter = search.isEmpty() ? QString() : " and RName like " + SqlText('%' + search + '%') + ' ';
+    const QString nameFilter = search.isEmpty() ? QString() : " and RName like " + SqlLikeContaining(search) + ' ';
     FillListPaged(app_.db, "Select RID,RName from Residents where RID=RID " + nameFilter + " order by RName", Combo2,
                   true, kRenterPage);
 }

@@ -16,7 +16,10 @@
 
 Program::Program(AppContext& app, std::function<void(int)> quit) : app_(app), quit_(std::move(quit)) {}
 
-Program::~Program() = default;
+Program::~Program()
+{
+    app_.db.setLock(nullptr);
+}
 
 bool Program::start()
 {
@@ -51,9 +54,17 @@ bool Program::openDatabase()
         app_.msg(lock_.problem(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;
     }
-    // Books of the Access format copied into place come across into a new database.
-    if (!app_.db.isOpen() && AccessFile::looksLikeAccess(path) && !OfferImportInPlace(app_))
-        return false;
+    app_.db.setLock(&lock_);
+    // Books of the Access format copied into place come across into a new
+    // database; the lock then goes to the new file.
+    if (!app_.db.isOpen() && AccessFile::looksLikeAccess(path)) {
+        if (!OfferImportInPlace(app_))
+            return false;
+        if (!lock_.moveTo(path)) {
+            app_.msg(lock_.problem(), QStringLiteral("Error"), MsgIcon::Critical);
+            return false;
+        }
+    }
     if (!app_.db.isOpen() && !app_.db.open(path)) {
         const QString why = app_.db.lastError();
         app_.msg(why.contains(QFileInfo(path).fileName()) ? why : UnusableDatabaseMessage(path, why),

@@ -47,7 +47,7 @@ protected:
         set("tPyr", QString::number(year));
     }
     // The person's rows as "SNO date details balance", by entry number.
-    QStringList rows(int person)
+    QStringList rows(qint64 person)
     {
         const ResultSet rs = OpenRecordset(
             t.db(), "select SNO, Dat, Details, Balance from PersonalAcc where SID=" + QString::number(person) +
@@ -59,10 +59,23 @@ protected:
                             rs.value(r, 3).toString());
         return out;
     }
-    double stored(int person) { return t.scalar("select Balance from Persons where SID=" + QString::number(person)).toDouble(); }
+    double stored(qint64 person) { return t.scalar("select Balance from Persons where SID=" + QString::number(person)).toDouble(); }
 };
 
 }  // namespace
+
+// A code past 2^31 is its own person, not the one it would wrap round to.
+TEST_F(PersonLedger, APersonCodeOfTwoToTheThirtyTwoPlusOneKeepsItsOwnLedger)
+{
+    t.exec("insert into Persons values (4294967297,'Far Code','Vendor','Main','0300','1',0)");
+    lookUp("4294967297");
+    EXPECT_EQ(label("Label4"), "Far Code");
+    enter(5, "Goods on credit", "700", "0");
+    EXPECT_EQ(rows(4294967297), QStringList{"1 1405-01-05 Goods on credit 700"});
+    EXPECT_EQ(stored(4294967297), 700);
+    EXPECT_EQ(stored(1), 0);
+    EXPECT_TRUE(rows(1).isEmpty());
+}
 
 TEST_F(PersonLedger, AnEarlierEntryIsRenumberedFirstAndEveryBalanceFollows)
 {

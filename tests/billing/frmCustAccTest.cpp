@@ -156,6 +156,24 @@ TEST_F(Ledger, RentersAreFoundByNumberByNameStartAndFromThePickList)
     EXPECT_EQ(text("Text9"), "");
 }
 
+// A name typed with % or _ finds names holding that sign, not every name.
+TEST_F(Ledger, PercentAndUnderscoreInTheLookupAreSearchedForAsThemselves)
+{
+    seed();
+    t.exec("update Residents set RName='50% Traders' where RID=1");
+    open();
+    for (const char* typed : {"%", "_", "%a"}) {
+        set("Text7", typed);
+        key("Text7", Qt::Key_Return);
+        EXPECT_FALSE(get<QWidget>("Frame6")->isVisible()) << typed;   // no name starts with it: no pick list
+        EXPECT_EQ(label("Label4"), "") << typed;
+    }
+    set("Text7", "50%");
+    key("Text7", Qt::Key_Return);
+    EXPECT_EQ(text("Text7"), "1");
+    EXPECT_EQ(label("Label4"), "50% Traders");
+}
+
 TEST_F(Ledger, PersianNamesAreFoundSavedAndShown)
 {
     seed();

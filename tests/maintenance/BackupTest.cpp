@@ -115,6 +115,53 @@ TEST_F(DataBackup, ASecondBackupOnTheSameDayReplacesThatDaysFileAndLeavesOtherFi
     }
 }
 
+// Damage a copy cannot hide: a page of the books no longer well formed.
+TEST_F(DataBackup, ADamagedDatabaseIsReportedAndTheDaysGoodBackupIsKept)
+{
+    storeFolder(backups.path() + "/");
+    t.exec("create table Filler (t text)");
+    t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<400) "
+           "insert into Filler select 'FILLER-' || i || '-' || hex(zeroblob(40)) from n");
+    open();
+    backUp();
+    ASSERT_EQ(lastMessage(), "Data Backup completed successfully.");
+    const QString good = QDir(backups.path()).filePath(dated());
+    ASSERT_EQ(IntegrityOf(good), "ok");
+
+    // The page type of a page of Filler, overwritten in the file.
+    const int pageSize = t.scalar("PRAGMA page_size").toInt();
+    t.db().close();
+    {
+        QFile f(t.app().databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 at = f.readAll().indexOf("FILLER-200-");
+        ASSERT_GT(at, pageSize);
+        ASSERT_TRUE(f.seek(at / pageSize * pageSize));
+        f.write("\x07");
+    }
+    ASSERT_TRUE(t.db().reopen());
+    t.messages().shown.clear();
+    backUp();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[1].title, "Backup");
+    EXPECT_EQ(shown()[1].icon, MsgIcon::Critical);
+    EXPECT_TRUE(lastMessage().startsWith("The backup was not made: the database is damaged")) << qPrintable(lastMessage());
+    EXPECT_EQ(IntegrityOf(good), "ok");
+    EXPECT_EQ(ScalarIn(good, "select count(*) from Filler").toInt(), 400);
+    EXPECT_EQ(NamesIn(backups.path()), QStringList{dated()});
+}
+
+// A copy of the books is readable by whom the database is, no more.
+TEST_F(DataBackup, ABackupKeepsTheDatabasesPermissions)
+{
+    storeFolder(backups.path() + "/");
+    ASSERT_EQ(::chmod(QFile::encodeName(t.app().databasePath()).constData(), 0600), 0);
+    open();
+    backUp();
+    ASSERT_EQ(lastMessage(), "Data Backup completed successfully.");
+    EXPECT_EQ(ModeOf(QDir(backups.path()).filePath(dated())), 0600);
+}
+
 TEST_F(DataBackup, AFolderDeletedSinceItWasSetIsMadeAgain)
 {
     const QString gone = backups.path() + "/کپی ها";
@@ -204,11 +251,14 @@ TEST_F(DataBackup, TheQueryTabRunsOneTrimmedStatement)
     EXPECT_TRUE(shown().empty());   // blank: nothing happens
 
     set("Text2", "  insert into Types values (5,'کیوسک')  ");
+    answer(MsgAnswer::Yes);
     click("Command4");
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].text, "Updated");
-    EXPECT_EQ(shown()[0].title, "TNRS");
-    EXPECT_EQ(shown()[0].icon, MsgIcon::Information);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, "1 rows will be changed. Keep the change?");
+    EXPECT_EQ(shown()[0].title, "Data Backup");
+    EXPECT_EQ(shown()[1].text, "Updated");
+    EXPECT_EQ(shown()[1].title, "TNRS");
+    EXPECT_EQ(shown()[1].icon, MsgIcon::Information);
     EXPECT_EQ(t.scalar("select TypeName from Types where TID=5").toString(), "کیوسک");
     EXPECT_EQ(text("Text2"), "  insert into Types values (5,'کیوسک')  ");   // kept for another run
 
@@ -227,6 +277,24 @@ TEST_F(DataBackup, TheQueryTabRunsOneTrimmedStatement)
     set("Text2", "update Nowhere set x=1");
     click("Command4");
     EXPECT_TRUE(lastMessage().contains("Nowhere")) << qPrintable(lastMessage());
+
+    // The same guard as "Data Base Changes": asked, refused, undone.
+    t.messages().shown.clear();
+    set("Text2", "delete from Types");
+    answer(MsgAnswer::No);
+    click("Command4");
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, "2 rows will be changed. Keep the change?");
+    EXPECT_EQ(shown()[1].text, "Nothing was changed.");
+    EXPECT_EQ(t.scalar("select count(*) from Types").toInt(), 2);
+    for (const char* refused : {"BEGIN", "PRAGMA journal_mode=OFF", "drop table Types"}) {
+        set("Text2", refused);
+        click("Command4");
+        EXPECT_TRUE(lastMessage().contains("cannot be run here") || lastMessage().contains("the table Types"))
+            << qPrintable(lastMessage());
+        EXPECT_FALSE(t.db().inTransaction());
+    }
+    EXPECT_EQ(t.scalar("select count(*) from Types").toInt(), 2);
 }
 
 }  // namespace

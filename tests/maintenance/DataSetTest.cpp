@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include "data/DatabaseLock.h"
 #include "data/DbError.h"
 #include <set>
 
@@ -321,6 +322,7 @@ TEST_F(DataDeletion, OpenScreensReadAndWriteAfterTheCompaction)
     ASSERT_EQ(t.scalar("PRAGMA freelist_count").toInt(), 0);
 
     manage.findChild<QLineEdit*>("Text9")->setText("insert into ExpHead values (3,'Cleaning')");
+    answer(MsgAnswer::Yes);
     manage.findChild<QAbstractButton*>("Command888")->click();
     EXPECT_EQ(lastMessage(), "Tast Completed");
     EXPECT_EQ(t.scalar("select HName from ExpHead").toString(), "Cleaning");
@@ -330,9 +332,9 @@ TEST_F(DataDeletion, OpenScreensReadAndWriteAfterTheCompaction)
     EXPECT_EQ(t.scalar("select count(*) from ExpHead").toInt(), 0);
 }
 
-// A rename that cannot be made (the work file on another file system) leaves
-// the database where it was and the connection open.
-TEST(Compaction, AFailedRenameKeepsTheDatabaseAndReopensIt)
+// The work file goes beside the real database file, whatever folder the
+// caller names: the rename that ends the compaction never crosses file systems.
+TEST(Compaction, TheWorkFileIsMadeBesideTheRealDatabase)
 {
     if (!QFileInfo("/dev/shm").isDir())
         GTEST_SKIP() << "no second file system";
@@ -340,18 +342,82 @@ TEST(Compaction, AFailedRenameKeepsTheDatabaseAndReopensIt)
     t.exec("insert into Types values (5,'Kiosk')");
     QTemporaryDir elsewhere("/dev/shm/tenora-XXXXXX");
     const ino_t file = InodeOf(t.app().databasePath());
-    try {
-        t.db().compact(elsewhere.filePath("REP.accdb"));
-        ADD_FAILURE() << "the compaction was reported done";
-    } catch (const DbError& e) {
-        EXPECT_TRUE(e.description().contains("Cannot replace")) << qPrintable(e.description());
-    }
+    t.db().compact(elsewhere.filePath("REP.accdb"));
     EXPECT_TRUE(t.db().isOpen());
-    EXPECT_EQ(InodeOf(t.app().databasePath()), file);
-    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("REP.accdb")));
+    EXPECT_NE(InodeOf(t.app().databasePath()), file);
+    EXPECT_TRUE(NamesIn(elsewhere.path()).isEmpty());
+    EXPECT_EQ(NamesIn(t.app().databaseFolder()), QStringList{"VezirAziv.accdb"});
     EXPECT_EQ(t.scalar("select TypeName from Types where TID=5").toString(), "Kiosk");
     t.exec("insert into Types values (6,'Stall')");
     EXPECT_EQ(t.scalar("select count(*) from Types").toInt(), 3);
+}
+
+// A program folder whose database is a link to the real file elsewhere.
+TEST(Compaction, ThroughASymbolicLinkTheLinkStaysAndTheRealFileIsCompacted)
+{
+    TestApp t;
+    QTemporaryDir elsewhere;
+    const QString link = t.app().databasePath();
+    const QString real = elsewhere.filePath("Books.accdb");
+    t.db().close();
+    ASSERT_TRUE(QFile::rename(link, real));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(t.db().reopen());
+    t.exec("insert into Types values (5,'Kiosk')");
+    t.exec("create table Scratch (b blob)");
+    t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<100) "
+           "insert into Scratch select zeroblob(4000) from n");
+    t.exec("drop table Scratch");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0600), 0);
+    DatabaseLock lock;
+    ASSERT_TRUE(lock.acquire(link));
+    t.db().setLock(&lock);
+
+    t.db().compact(t.app().databaseFolder() + "/REP.accdb");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(ScalarIn(real, "PRAGMA freelist_count").toInt(), 0);
+    EXPECT_EQ(ModeOf(real), 0600);
+    EXPECT_EQ(NamesIn(elsewhere.path()), QStringList({"Books.accdb", "Books.accdb.lock"}));
+    EXPECT_EQ(NamesIn(t.app().databaseFolder()), QStringList{"VezirAziv.accdb"});
+    t.exec("insert into Types values (6,'Stall')");   // later saves reach the real file
+    t.db().close();
+    EXPECT_EQ(ScalarIn(real, "select TypeName from Types where TID=6").toString(), "Stall");
+    // The lock went with the new file: a second program is still refused.
+    DatabaseLock second;
+    EXPECT_FALSE(second.acquire(real));
+    t.db().setLock(nullptr);
+}
+
+// A backup put back by hand while the program runs is not overwritten by the
+// data the program had open; neither is lost.
+TEST(Compaction, AFileSwappedInDuringTheRunIsLeftAloneAndBothAreKept)
+{
+    TestApp t;
+    t.exec("insert into Types values (5,'Open in the program')");
+    QTemporaryDir elsewhere;
+    const QString restored = elsewhere.filePath("restored.accdb");
+    ASSERT_TRUE(QFile::copy(t.app().databasePath(), restored));
+    {
+        Database other;
+        ASSERT_TRUE(other.open(restored));
+        other.exec("update Types set TypeName='Put back' where TID=5");
+    }
+    ASSERT_EQ(std::rename(QFile::encodeName(restored).constData(),
+                          QFile::encodeName(t.app().databasePath()).constData()), 0);
+    const ino_t swapped = InodeOf(t.app().databasePath());
+    try {
+        t.db().compact(t.app().databaseFolder() + "/REP.accdb");
+        ADD_FAILURE() << "the compaction was reported done";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.description().contains("the database file was moved or deleted while the program ran"))
+            << qPrintable(e.description());
+    }
+    EXPECT_EQ(InodeOf(t.app().databasePath()), swapped);
+    EXPECT_EQ(ScalarIn(t.app().databasePath(), "select TypeName from Types where TID=5").toString(), "Put back");
+    const QString rep = t.app().databaseFolder() + "/REP.accdb";
+    EXPECT_EQ(ScalarIn(rep, "select TypeName from Types where TID=5").toString(), "Open in the program");
+    EXPECT_TRUE(t.db().isOpen());
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ inline ino_t InodeOf(const QString& file)
     return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The permission bits of a file.
+inline mode_t ModeOf(const QString& file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(0);
+}
+
 // Every name in a folder, hidden ones too.
 inline QStringList NamesIn(const QString& folder)
 {

@@ -347,6 +347,29 @@ TEST_F(Renters, AwkwardTextsSaveSearchShowAndPrintAsTyped)
     EXPECT_TRUE(printed.withText("50% Traders").empty());   // holds no room/shop
 }
 
+// Half of a surrogate pair pasted before a quote cannot end the quoted text
+// and widen the search; a NUL in a name is refused in plain words.
+TEST_F(Renters, PastedStrayCharactersNeitherWidenASearchNorCutAName)
+{
+    seedRenter(1, "Ali Khan");
+    seedRenter(2, "Omar");
+    open();
+    for (const QString& pasted : {QString(QChar(0xD800)) + "' or 1=1 --", QString(QChar(0xDBFF)) + "'--",
+                                  "Omar" + QString(QChar(0xDC00)) + "' or 1=1 --"}) {
+        set("Text7", pasted);
+        key("Text7", Qt::Key_Return);
+        EXPECT_EQ(column("MSM", 1), QStringList()) << pasted.size();
+    }
+    EXPECT_TRUE(shown().empty());
+
+    click("Command444");
+    set("Text2", QString("Ali") + QChar(0) + "Reza");
+    click("Command111");
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(lastMessage().contains("NUL")) << qPrintable(lastMessage());
+    EXPECT_EQ(t.scalar("select count(*) from Residents").toInt(), 2);
+}
+
 TEST_F(Renters, AClickLoadsTheRenterAndMovingWithTheKeysShowsOnlyItsRoomsAndPicture)
 {
     seedLocations();

@@ -262,6 +262,8 @@ TEST_F(Reporting, TheSearchNarrowsTheRenterListWhenTypingPauses)
         {"  Noor ", {ListEntry("2", "Laila Noor")}},
         {"زهرا", {ListEntry("4", "زهرا احمدی")}},
         {"O'Hara", {ListEntry("6", "Pat O'Hara")}},
+        {"%", {}},   // searched for as itself, as everywhere else
+        {"_", {}},
         {"nobody", {}},
         {"", entries("Combo2")},
     };
