@@ -161,7 +161,7 @@ TEST_F(ManageData, RemovingOrAlteringWhatTheProgramNeedsIsUndoneWithItsName)
         {"DROP VIEW QStatus", "the saved query QStatus is missing"},
         {"alter table Residents rename to Tenants", "the table Residents is missing"},
         {"alter table Residents rename column RName to FullName", "the table Residents"},
-        {"alter table Expenses drop column Amount", "the table Expenses"},
+        {"alter table Expenses drop column Details", "the table Expenses"},
         {"alter table Types add column Colour text", "the table Types"},
     };
     t.exec("insert into Types values (4,'Kiosk')");

@@ -102,9 +102,11 @@ TEST_F(ReportTest, EveryLayoutRendersToPdfFromTheDevelopmentPath)
 
 namespace {
 
-// What the 20,000-row ledger below printed when its pages were kept whole.
+// What the 20,000-row ledger below prints, as it printed when its pages were
+// kept whole (its days are days of both calendars, so no reading of a date
+// changes it).
 constexpr int kLongReportPages = 378;
-const std::string kLongReportTexts = "f56db4912cebc5a5a75acbe9374411d0ab416c9b";
+const std::string kLongReportTexts = "d78fc5b556e296acac19eb8cf934be8c7492caf4";
 
 // Each printed text as "page control text", in print order; the reporting
 // date is left out, as its words follow the machine's language.
@@ -126,7 +128,7 @@ TEST_F(ReportTest, ALongRentReportPrintsTheSameTextsOnEveryPage)
     t.exec("delete from MonthRec");
     t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<20000) "
            "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
-           "select i, 1 + i % 3, 1 + i % 2, date('1400-01-01', '+' || (i / 7) || ' days'), "
+           "select i, 1 + i % 3, 1 + i % 2, printf('%04d-%02d-%02d', 1400 + i / 2352, 1 + i / 196 % 12, 1 + i / 7 % 28), "
            "(1 + i % 12) || '-1405', substr('Rent received for the month of the shop and the room ', 1, 5 + i % 40), "
            "(i % 997) * 1234567.25, (i % 13) * 0.5, 1, 'Rent' from n");
     t.exec(QString::fromUtf8("update Residents set RName='احمد رضایی' where RID=2"));
