@@ -132,6 +132,18 @@ TEST_F(ReportTest, OpeningALayoutAgainShowsOnePreviewWithTheNewData)
     EXPECT_FALSE(first->isModal());
 }
 
+// The page fills the preview's width from the first look, not a thumbnail
+// drawn before the window had its size.
+TEST_F(ReportTest, APreviewOpensWithItsPageAcrossItsWidth)
+{
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptRentRep"), QString(kRent).arg("")));
+    ReportPreview* preview = reports.existingPreview("rptRentRep");
+    ASSERT_NE(preview, nullptr);
+    auto* page = preview->findChild<QWidget*>("page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->width(), preview->width() / 2);
+}
+
 TEST_F(ReportTest, OpenerCaptionsPrintAndStayUntilSetAgain)
 {
     ReportLayout& layout = reports.layout("rptRentRep");

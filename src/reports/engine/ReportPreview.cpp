@@ -168,6 +168,14 @@ void ReportPreview::resizeEvent(QResizeEvent* event)
         repaintPage();
 }
 
+// The page was first drawn before the window had its size: fit it to the window now.
+void ReportPreview::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (fit_ != Fit::Zoom)
+        repaintPage();
+}
+
 void ReportPreview::showPageNumber()
 {
     pageLabel_->setText(tr("Page %1 of %2").arg(page_).arg(pageCount()));
