@@ -121,6 +121,7 @@ public:
     int pageCount() const { return int(pages_.size()); }
     const QPageLayout& pageLayout() const { return page_; }
     const PageModel& frame() const { return frame_; }
+    const ReportRows& rows() const { return data_.rows(); }
 
     // `painter` null: only what the page prints goes into `model`.
     void paintPage(QPainter* painter, int page, PageModel* model)
@@ -675,6 +676,7 @@ void ReportDocument::paintPage(QPainter& painter, int page, PageModel* model)
 PageModel ReportDocument::pageModel(int first, int last)
 {
     PageModel model = renderer_->frame();
+    const ReportRows::Reading reading(renderer_->rows());   // pages in order read the rows once
     for (int page = std::max(1, first); page <= std::min(last, pageCount()); ++page)
         renderer_->paintPage(nullptr, page, &model);
     return model;
@@ -690,6 +692,7 @@ bool ReportDocument::print(QPagedPaintDevice& device, PageModel* model)
     painter.setRenderHint(QPainter::Antialiasing);
     // Laid out at the document's resolution, painted at the device's.
     painter.scale(device.logicalDpiX() / double(kResolution), device.logicalDpiY() / double(kResolution));
+    const ReportRows::Reading reading(renderer_->rows());   // pages in order read the rows once
     for (int page = 1; page <= pageCount(); ++page) {
         if (page > 1)
             device.newPage();
