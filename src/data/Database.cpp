@@ -302,19 +302,18 @@ static QString describeRaw(sqlite3* h, int rc, const char* what)
     return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(h));
 }
 
-void Database::eachRow(const QString& sql, const std::function<void(sqlite3_stmt*)>& onStart,
-                       const std::function<void(sqlite3_stmt*)>& onRow)
+namespace {
+
+// One statement of a reader's text, prepared; throws DbError.
+sqlite3_stmt* prepareOne(sqlite3* h, const QString& sql)
 {
-    requireOpen(sql);
-    sqlite3* h = handleOf(db_);
     if (!h)
         throw DbError(QStringLiteral("The database is not open."), sql);
-    BusyWait wait(*this);
     const QByteArray text = TranslateSql(sql).toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     const int prepared = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &raw, &tail);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, &sqlite3_finalize);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, &sqlite3_finalize);
     if (prepared != SQLITE_OK)
         throw DbError(describeRaw(h, prepared, "Unable to execute statement"), sql);
     if (!raw)
@@ -322,10 +321,45 @@ void Database::eachRow(const QString& sql, const std::function<void(sqlite3_stmt
     for (const char* p = tail; p && *p; ++p)
         if (!QChar::isSpace(uchar(*p)) && *p != ';')
             throw DbError(QStringLiteral("Unable to execute multiple statements at a time"), sql);
+    return stmt.release();
+}
+
+} // namespace
+
+void Database::eachRow(const QString& sql, const std::function<void(sqlite3_stmt*)>& onStart,
+                       const std::function<void(sqlite3_stmt*)>& onRow)
+{
+    requireOpen(sql);
+    sqlite3* h = handleOf(db_);
+    BusyWait wait(*this);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(prepareOne(h, sql), &sqlite3_finalize);
+    sqlite3_stmt* raw = stmt.get();
     onStart(raw);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
         onRow(raw);
     if (rc != SQLITE_DONE)
         throw DbError(describeRaw(h, rc, "Unable to fetch row"), sql);
+}
+
+std::unique_ptr<Database::Cursor> Database::cursor(const QString& sql)
+{
+    requireOpen(sql);
+    return std::unique_ptr<Cursor>(new Cursor(*this, prepareOne(handleOf(db_), sql), sql));
+}
+
+Database::Cursor::~Cursor()
+{
+    sqlite3_finalize(stmt_);
+}
+
+bool Database::Cursor::next()
+{
+    BusyWait wait(db_);
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        throw DbError(describeRaw(sqlite3_db_handle(stmt_), rc, "Unable to fetch row"), sql_);
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class DatabaseLock;
 class QSqlQuery;
@@ -46,6 +47,28 @@ public:
     // without copying every value first. Throws DbError as select() does.
     void eachRow(const QString& sql, const std::function<void(sqlite3_stmt*)>& onStart,
                  const std::function<void(sqlite3_stmt*)>& onRow);
+
+    // A statement its reader steps one row at a time and may leave early.
+    // It holds the connection's read lock while it lives: keep one for a
+    // single action, never across the event loop.
+    class Cursor {
+    public:
+        ~Cursor();
+        Cursor(const Cursor&) = delete;
+        Cursor& operator=(const Cursor&) = delete;
+        // Steps to the next row; false at the end. Throws DbError.
+        bool next();
+        sqlite3_stmt* statement() const { return stmt_; }
+
+    private:
+        friend class Database;
+        Cursor(Database& db, sqlite3_stmt* stmt, QString sql) : db_(db), stmt_(stmt), sql_(std::move(sql)) {}
+        Database& db_;
+        sqlite3_stmt* stmt_;
+        QString sql_;
+    };
+    // Prepares a statement as eachRow() does. Throws DbError.
+    std::unique_ptr<Cursor> cursor(const QString& sql);
 
     // True while a transaction is open on the connection.
     bool inTransaction() const;

@@ -8,7 +8,9 @@
 #include "reports/engine/ReportPreview.h"
 
 #include <QDir>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QImage>
 
 namespace {
@@ -36,11 +38,20 @@ QString monogramPath(const AppContext& app)
 bool FillReport(ReportRegistry& reports, ReportLayout& layout, const QString& sql)
 {
     AppContext& app = reports.app();
-    // Read row by row into the report's own small form: a long history
-    // never stands in memory twice.
+    // Only the rows' number is kept: a page's rows are read again when it
+    // is laid out, so a long history never stands in memory.
     ReportRows rows;
     try {
-        app.db.selectEach(sql, [&rows](QSqlQuery& query) { rows = ReportRows::read(query); });
+        QStringList columns;
+        std::vector<bool> boolColumns;
+        app.db.selectEach(sql, [&](QSqlQuery& query) {
+            const QSqlRecord record = query.record();
+            for (int i = 0; i < record.count(); ++i) {
+                columns << record.fieldName(i);
+                boolColumns.push_back(record.field(i).metaType().id() == QMetaType::Bool);
+            }
+        });
+        rows = ReportRows::streamed(app.db, sql, columns, boolColumns);
     } catch (const DbError& e) {
         app.msg(e.description(), QStringLiteral("Error"), MsgIcon::Critical);
         return false;

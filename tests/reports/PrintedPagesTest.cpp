@@ -376,6 +376,20 @@ TEST_F(ReportTest, ARenterWhoseRoomsGoOnToTheNextPageIsHeadedAgainAsContinued)
     EXPECT_TRUE(Printed(strip, "Renter Name", 648));
     EXPECT_TRUE(Printed(strip, "Contact", 2952));
     EXPECT_TRUE(Printed(strip, "Address", 4788));
+
+    // Each page laid out alone prints what it printed among the others, its
+    // continued heading and the totals on the last included.
+    ReportDocument document(reports.layout("rptRenters"), DefaultPageLayout(), RenderOptions{QDate(2026, 12, 10)});
+    ASSERT_EQ(document.pageCount(), model.pages);
+    for (int page = model.pages; page >= 1; --page) {
+        SCOPED_TRACE(page);
+        const auto alone = document.pageModel(page, page).texts;
+        const auto among = model.onPage(page);
+        ASSERT_EQ(alone.size(), among.size());
+        for (size_t i = 0; i < alone.size(); ++i)
+            if (alone[i].control != "lblDate")
+                EXPECT_EQ(alone[i].control + " " + alone[i].text, among[i].control + " " + among[i].text);
+    }
 }
 
 TEST_F(ReportTest, TotalsNeverStandAloneAtTheTopOfAPage)

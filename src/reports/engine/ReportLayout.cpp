@@ -38,9 +38,7 @@ ReportData ReportData::flat(ReportRows rows)
     ReportData d;
     d.rows_ = std::make_shared<const ReportRows>(std::move(rows));
     ReportGroup all;
-    all.rows.resize(size_t(d.rows_->rowCount()));
-    for (int i = 0; i < d.rows_->rowCount(); ++i)
-        all.rows[size_t(i)] = i;
+    all.all = d.rows_->rowCount();
     d.groups_.push_back(std::move(all));
     return d;
 }

@@ -86,6 +86,10 @@ private:
 struct ReportGroup {
     int parentRow = -1;
     std::vector<int> rows;   // rows of the detail result, in print order
+    int all = 0;             // when `rows` is empty: the first `all` rows of the result, in order
+
+    int size() const { return rows.empty() ? all : int(rows.size()); }
+    int at(int i) const { return rows.empty() ? i : rows[size_t(i)]; }
 };
 
 class ReportData {

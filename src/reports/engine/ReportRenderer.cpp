@@ -66,8 +66,28 @@ struct Band {
     bool continued = false;   // a group header repeated on the next page of its group
 };
 
-struct Page {
-    std::vector<Band> bands;
+// Where a page's layout starts: enough to lay that page out again alone.
+struct PageStart {
+    int group = 0;
+    int step = -1;      // -1 the group's heading, then its rows, then its footer
+    int lastRow = 0;    // the row the page's heading prints from
+    bool continued = false;   // starts with the group's heading marked as continued
+};
+
+// A compensated sum, so thousands of cents add up to the cent.
+struct Sum {
+    double sum = 0, lost = 0;
+    qlonglong count = 0;
+    void add(const QVariant& value)
+    {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        if (!ok)
+            return;
+        const double t = sum + v;
+        lost += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+        sum = t;
+    }
 };
 
 } // namespace
@@ -92,27 +112,32 @@ public:
         pageFooter_ = layout.section(SectionKind::PageFooter);
         reportFooter_ = layout.section(SectionKind::ReportFooter);
         bindColumns();
+        const ReportRows::Reading reading(data_.rows());
         computeTotals();
-        paginate();
+        layOut(PageStart{}, 1, nullptr);
         frame_.pages = int(pages_.size());
     }
 
     int pageCount() const { return int(pages_.size()); }
     const QPageLayout& pageLayout() const { return page_; }
     const PageModel& frame() const { return frame_; }
+    const ReportRows& rows() const { return data_.rows(); }
 
     // `painter` null: only what the page prints goes into `model`.
     void paintPage(QPainter* painter, int page, PageModel* model)
     {
         if (page < 1 || page > pageCount())
             return;
+        const ReportRows::Reading reading(data_.rows());
+        std::vector<Band> bands;
+        layOut(pages_[size_t(page - 1)], page, &bands);
         model_ = model;
         painter_ = painter;
         if (painter_) {
             painter_->save();
             painter_->translate(offset_);
         }
-        for (const Band& band : pages_[size_t(page - 1)].bands)
+        for (const Band& band : bands)
             paintBand(band, page);
         if (painter_)
             painter_->restore();
@@ -167,51 +192,61 @@ private:
         }
     }
 
-    QString totalText(const ReportControl& c, const std::vector<int>& rows) const
+    QString totalText(const ReportControl& c, const Sum& total) const
     {
-        if (c.total == TotalKind::Count) {
-            const qlonglong n = qlonglong(rows.size());
-            return c.format.isEmpty() ? QString::number(n) : FormatValue(n, c.format).toString();
-        }
-        const int col = columnOf_.value(&c, -1);
-        if (col < 0)
+        if (c.total == TotalKind::Count)
+            return c.format.isEmpty() ? QString::number(total.count) : FormatValue(total.count, c.format).toString();
+        if (columnOf_.value(&c, -1) < 0)
             return {};
-        // Compensated, so thousands of cents add up to the cent.
-        double sum = 0, lost = 0;
-        for (int r : rows) {
-            bool ok = false;
-            const double v = data_.rows().value(r, col).toDouble(&ok);
-            if (!ok)
-                continue;
-            const double t = sum + v;
-            lost += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
-            sum = t;
-        }
-        sum += lost;
+        const double sum = total.sum + total.lost;
         return c.format.isEmpty() ? DisplayText(sum) : FormatValue(sum, c.format).toString();
     }
 
+    // Every total of the report and of each group, in one reading of the rows.
     void computeTotals()
     {
-        std::vector<int> all;
-        for (const auto& g : data_.groups())
-            all.insert(all.end(), g.rows.begin(), g.rows.end());
-        for (const ReportSection* s : {reportHeader_, pageHeader_, detail_, pageFooter_, reportFooter_}) {
-            if (!s)
-                continue;
-            for (const auto& c : s->controls())
-                if (c->kind == ControlKind::Total)
-                    reportTotals_.insert(c.get(), totalText(*c, all));
-        }
+        struct Wanted {
+            const ReportControl* control;
+            int column;
+            bool ofGroup;
+        };
+        std::vector<Wanted> wanted;
+        for (const ReportSection* s : {reportHeader_, pageHeader_, detail_, pageFooter_, reportFooter_})
+            if (s)
+                for (const auto& c : s->controls())
+                    if (c->kind == ControlKind::Total)
+                        wanted.push_back({c.get(), columnOf_.value(c.get(), -1), false});
         if (groupFooter_ || groupHeader_) {
             groupTotals_.resize(data_.groups().size());
-            for (size_t g = 0; g < data_.groups().size(); ++g)
-                for (const ReportSection* s : {groupHeader_, groupFooter_})
-                    if (s)
-                        for (const auto& c : s->controls())
-                            if (c->kind == ControlKind::Total)
-                                groupTotals_[g].insert(c.get(), totalText(*c, data_.groups()[g].rows));
+            for (const ReportSection* s : {groupHeader_, groupFooter_})
+                if (s)
+                    for (const auto& c : s->controls())
+                        if (c->kind == ControlKind::Total)
+                            wanted.push_back({c.get(), columnOf_.value(c.get(), -1), true});
         }
+        if (wanted.empty())
+            return;
+        std::vector<Sum> report(wanted.size());
+        const ReportRows& rows = data_.rows();
+        for (size_t g = 0; g < data_.groups().size(); ++g) {
+            const ReportGroup& group = data_.groups()[g];
+            std::vector<Sum> ofGroup(wanted.size());
+            for (int i = 0; i < group.size(); ++i) {
+                const int r = group.at(i);
+                for (size_t w = 0; w < wanted.size(); ++w) {
+                    Sum& sum = wanted[w].ofGroup ? ofGroup[w] : report[w];
+                    ++sum.count;
+                    if (wanted[w].control->total == TotalKind::Sum && wanted[w].column >= 0)
+                        sum.add(rows.value(r, wanted[w].column));
+                }
+            }
+            for (size_t w = 0; w < wanted.size(); ++w)
+                if (wanted[w].ofGroup)
+                    groupTotals_[g].insert(wanted[w].control, totalText(*wanted[w].control, ofGroup[w]));
+        }
+        for (size_t w = 0; w < wanted.size(); ++w)
+            if (!wanted[w].ofGroup)
+                reportTotals_.insert(wanted[w].control, totalText(*wanted[w].control, report[w]));
     }
 
     // A label's caption with "%D" of its fixed words replaced by the date.
@@ -283,14 +318,17 @@ private:
     {
         b.y = y_;
         y_ += b.height;
-        pages_.back().bands.push_back(b);
+        if (bands_)
+            bands_->push_back(b);
     }
 
     void startPage()
     {
-        pages_.emplace_back();
+        ++pageNumber_;
+        if (!bands_)
+            pages_.push_back(at_);
         y_ = 0;
-        if (pages_.size() == 1 && reportHeader_)
+        if (pageNumber_ == 1 && reportHeader_)
             place(measure(reportHeader_, -1, 0));
         if (pageHeader_)
             place(measure(pageHeader_, -1, lastRow_));
@@ -303,16 +341,24 @@ private:
             return;
         Band b = measure(pageFooter_, -1, lastRow_);
         b.y = std::max(y_, pageHeight_ - b.height);
-        pages_.back().bands.push_back(b);
+        if (bands_)
+            bands_->push_back(b);
     }
 
     // Starts a new page unless `need` fits; a band taller than a page goes on
-    // a page of its own rather than never. True when a page was started.
+    // a page of its own rather than never. True when a page was started;
+    // when one page alone is laid out, it ends there instead.
     bool ensure(int need)
     {
+        if (ended_)
+            return true;
         if (fresh_ || y_ + need <= bottom())
             return false;
         finishPage();
+        if (bands_) {
+            ended_ = true;
+            return true;
+        }
         startPage();
         return true;
     }
@@ -320,53 +366,88 @@ private:
     void put(const Band& b)
     {
         ensure(b.height);
+        if (ended_)
+            return;
         place(b);
         fresh_ = false;
     }
 
-    void paginate()
+    // The totals after a group's last row, which stay on that row's page.
+    int tailOf(size_t g, int last)
     {
-        startPage();
-        const auto& groups = data_.groups();
-        for (size_t g = 0; g < groups.size(); ++g) {
-            const ReportGroup& group = groups[g];
-            const int last = group.rows.empty() ? lastRow_ : group.rows.back();
-            // The totals after a group's last row stay on that row's page.
-            int tail = groupFooter_ ? measure(groupFooter_, int(g), last).height : 0;
-            if (reportFooter_ && g + 1 == groups.size())
-                tail += measure(reportFooter_, -1, last).height;
+        int tail = groupFooter_ ? measure(groupFooter_, int(g), last).height : 0;
+        if (reportFooter_ && g + 1 == data_.groups().size())
+            tail += measure(reportFooter_, -1, last).height;
+        return tail;
+    }
 
-            if (groupHeader_) {
-                // A group's heading stays with its first row.
-                const Band head = measure(groupHeader_, int(g), group.parentRow);
-                int need = head.height;
-                if (detail_ && !group.rows.empty())
-                    need += measure(detail_, int(g), group.rows.front()).height;
-                if (!detail_ || group.rows.size() <= 1)
-                    need += tail;
-                ensure(need);
-                put(head);
-            }
-            if (detail_)
-                for (size_t i = 0; i < group.rows.size(); ++i) {
-                    lastRow_ = group.rows[i];
-                    const Band row = measure(detail_, int(g), lastRow_);
-                    const int need = row.height + (i + 1 == group.rows.size() ? tail : 0);
-                    if (ensure(need) && groupHeader_) {
+    // Lays pages out from `from`, the start of page `page`: every page to
+    // the end, noting where each starts, or with `bands` only that page,
+    // its bands into `bands`. Either way each page comes out the same.
+    void layOut(const PageStart& from, int page, std::vector<Band>* bands)
+    {
+        bands_ = bands;
+        ended_ = false;
+        pageNumber_ = page - 1;
+        lastRow_ = from.lastRow;
+        at_ = from;
+        startPage();
+        bool continued = from.continued;
+        const auto& groups = data_.groups();
+        size_t g = size_t(from.group);
+        int step = from.step;
+        while (!ended_ && g < groups.size()) {
+            const ReportGroup& group = groups[g];
+            const int n = group.size();
+            at_ = PageStart{int(g), step, lastRow_, false};
+            if (step < 0) {
+                if (groupHeader_) {
+                    // A group's heading stays with its first row.
+                    const Band head = measure(groupHeader_, int(g), group.parentRow);
+                    int need = head.height;
+                    if (detail_ && n > 0)
+                        need += measure(detail_, int(g), group.at(0)).height;
+                    if (!detail_ || n <= 1)
+                        need += tailOf(g, n == 0 ? lastRow_ : group.at(n - 1));
+                    ensure(need);
+                    put(head);
+                }
+                step = 0;
+            } else if (step < n && detail_) {
+                lastRow_ = group.at(step);
+                at_ = PageStart{int(g), step, lastRow_, groupHeader_ != nullptr};
+                const Band row = measure(detail_, int(g), lastRow_);
+                const int need = row.height + (step + 1 == n ? tailOf(g, lastRow_) : 0);
+                if (ensure(need) || continued) {
+                    if (ended_)
+                        break;
+                    if (groupHeader_) {
                         // The group goes on: its heading again, marked as continued.
                         Band again = measure(groupHeader_, int(g), group.parentRow);
                         again.continued = true;
                         place(again);
                     }
-                    place(row);
-                    fresh_ = false;
                 }
-            if (groupFooter_)
-                put(measure(groupFooter_, int(g), lastRow_));
+                continued = false;
+                place(row);
+                fresh_ = false;
+                ++step;
+            } else {
+                at_.step = n;
+                if (groupFooter_)
+                    put(measure(groupFooter_, int(g), lastRow_));
+                ++g;
+                step = -1;
+            }
         }
-        if (reportFooter_)
-            put(measure(reportFooter_, -1, lastRow_));
-        finishPage();
+        if (!ended_ && g == groups.size()) {
+            at_ = PageStart{int(g), 0, lastRow_, false};
+            if (reportFooter_)
+                put(measure(reportFooter_, -1, lastRow_));
+            if (!ended_)
+                finishPage();
+        }
+        bands_ = nullptr;
     }
 
     QRectF toDevice(const QRect& twips, int bandY) const
@@ -560,7 +641,11 @@ private:
     QHash<const ReportControl*, QString> reportTotals_;
     std::vector<QHash<const ReportControl*, QString>> groupTotals_;
 
-    std::vector<Page> pages_;
+    std::vector<PageStart> pages_;
+    std::vector<Band>* bands_ = nullptr;   // of the one page being laid out again
+    PageStart at_;   // where the layout stands
+    int pageNumber_ = 0;   // of the page being laid out
+    bool ended_ = false;
     int y_ = 0;
     int lastRow_ = 0;
     bool fresh_ = true;
@@ -591,6 +676,7 @@ void ReportDocument::paintPage(QPainter& painter, int page, PageModel* model)
 PageModel ReportDocument::pageModel(int first, int last)
 {
     PageModel model = renderer_->frame();
+    const ReportRows::Reading reading(renderer_->rows());   // pages in order read the rows once
     for (int page = std::max(1, first); page <= std::min(last, pageCount()); ++page)
         renderer_->paintPage(nullptr, page, &model);
     return model;
@@ -606,6 +692,7 @@ bool ReportDocument::print(QPagedPaintDevice& device, PageModel* model)
     painter.setRenderHint(QPainter::Antialiasing);
     // Laid out at the document's resolution, painted at the device's.
     painter.scale(device.logicalDpiX() / double(kResolution), device.logicalDpiY() / double(kResolution));
+    const ReportRows::Reading reading(renderer_->rows());   // pages in order read the rows once
     for (int page = 1; page <= pageCount(); ++page) {
         if (page > 1)
             device.newPage();

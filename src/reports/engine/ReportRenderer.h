@@ -15,8 +15,9 @@ struct RenderOptions {
 };
 
 // A layout's data laid out in pages, in one pass that keeps only where each
-// page's bands stand; a page is painted when it is shown or printed, and
-// what it prints is recorded only when asked. The content starts 10 mm from
+// page starts; a page is laid out again from there and painted when it is
+// shown or printed, its rows read again when they are streamed, and what it
+// prints is recorded only when asked. The content starts 10 mm from
 // the paper's edges (further in where the printer cannot print); when the
 // layout is wider than that it is scaled down to fit. Bands never split
 // across pages; a group going on to a new page repeats its heading, marked

@@ -1,15 +1,32 @@
 #include "reports/engine/ReportRows.h"
 
+#include "data/Database.h"
+#include "data/DbError.h"
 #include "data/ResultSet.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace {
 constexpr quint32 kBlock = 1 << 16;   // characters of a text block
+constexpr int kWindow = 1024;         // rows of a streamed window: more than a page holds
 }
+
+// The two windows last read (a page laid out across their seam is painted
+// without reading again) and the statement, open while a Reading lives.
+struct ReportRows::Stream {
+    Database* db = nullptr;
+    QString sql;
+    std::unique_ptr<Database::Cursor> cursor;
+    int cursorRow = 0;   // the row the cursor's next step reads
+    int readings = 0;
+    ReportRows window[2];
+    int windowStart[2] = {0, 0};
+    int latest = 0;   // the window read last
+};
 
 ReportRows::ReportRows() = default;
 ReportRows::~ReportRows() = default;
@@ -24,6 +41,104 @@ ReportRows::ReportRows(const ResultSet& rows) : columns_(rows.columns())
         for (int c = 0; c < rows.columnCount(); ++c)
             append(rows.value(r, c));
         ++rows_;
+    }
+}
+
+ReportRows ReportRows::streamed(Database& db, const QString& sql, const QStringList& columns,
+                                const std::vector<bool>& boolColumns)
+{
+    ReportRows rows;
+    rows.columns_ = columns;
+    rows.boolColumns_ = boolColumns;
+    rows.stream_ = std::make_unique<Stream>();
+    rows.stream_->db = &db;
+    rows.stream_->sql = sql;
+    for (ReportRows& w : rows.stream_->window) {
+        w.columns_ = columns;
+        w.boolColumns_ = boolColumns;
+    }
+    const auto cursor = db.cursor(sql);
+    while (cursor->next())
+        ++rows.rows_;
+    return rows;
+}
+
+ReportRows::Reading::Reading(const ReportRows& rows) : rows_(rows)
+{
+    if (rows_.stream_)
+        ++rows_.stream_->readings;
+}
+
+ReportRows::Reading::~Reading()
+{
+    if (rows_.stream_ && --rows_.stream_->readings == 0)
+        rows_.stream_->cursor.reset();
+}
+
+// The window that holds `row`, read when neither does: on from the open
+// statement when it has not passed the row, else from the statement run again.
+const ReportRows& ReportRows::windowOf(int row) const
+{
+    Stream& s = *stream_;
+    for (int i : {s.latest, 1 - s.latest})
+        if (row >= s.windowStart[i] && row < s.windowStart[i] + s.window[i].rows_)
+            return s.window[i];
+    const int into = 1 - s.latest;
+    ReportRows& w = s.window[into];
+    w.rows_ = 0;
+    w.cells_.clear();
+    w.blocks_.clear();
+    w.used_ = 0;
+    s.windowStart[into] = row;
+    s.latest = into;
+    try {
+        if (!s.cursor || s.cursorRow > row) {
+            s.cursor.reset();
+            s.cursor = s.db->cursor(s.sql);
+            s.cursorRow = 0;
+        }
+        for (; s.cursorRow < row; ++s.cursorRow)
+            if (!s.cursor->next())
+                break;
+        const int cols = columnCount();
+        while (w.rows_ < kWindow && s.cursor->next()) {
+            sqlite3_stmt* stmt = s.cursor->statement();
+            for (int c = 0; c < cols; ++c)
+                w.appendColumn(stmt, c);
+            ++w.rows_;
+            ++s.cursorRow;
+        }
+    } catch (const DbError&) {
+        // Rows that cannot be read again print empty; the page still prints.
+        s.cursor.reset();
+    }
+    if (s.readings == 0)
+        s.cursor.reset();
+    return w;
+}
+
+// As the SQL driver reads a column, then kept as append() keeps it.
+void ReportRows::appendColumn(sqlite3_stmt* stmt, int col)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL:
+        cells_.push_back(Cell());
+        return;
+    case SQLITE_INTEGER:
+        append(QVariant(qint64(sqlite3_column_int64(stmt, col))));
+        return;
+    case SQLITE_FLOAT:
+        append(QVariant(sqlite3_column_double(stmt, col)));
+        return;
+    case SQLITE_BLOB:
+        append(QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, col)),
+                                   sqlite3_column_bytes(stmt, col))));
+        return;
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt, col));
+        append(QVariant(QString(text, sqlite3_column_bytes16(stmt, col) / 2)));
+        return;
+    }
     }
 }
 
@@ -97,6 +212,11 @@ QVariant ReportRows::value(int row, int col) const
 {
     if (row < 0 || row >= rows_ || col < 0 || col >= columnCount())
         return {};
+    if (stream_) {
+        const ReportRows& w = windowOf(row);
+        const int at = row - stream_->windowStart[&w == &stream_->window[0] ? 0 : 1];
+        return at < w.rows_ ? w.value(at, col) : QVariant();
+    }
     const Cell& cell = cells_[size_t(row) * size_t(columns_.size()) + size_t(col)];
     switch (cell.kind) {
     case Kind::Null: return {};

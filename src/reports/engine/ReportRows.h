@@ -6,12 +6,15 @@
 #include <memory>
 #include <vector>
 
+class Database;
 class QSqlQuery;
 class ResultSet;
+struct sqlite3_stmt;
 
 // The rows a report prints, kept small: numbers as numbers and texts in
-// shared blocks, so that a report of hundreds of thousands of rows holds
-// little more than their characters. Read once, then only read.
+// shared blocks. Either held whole, read once, or streamed: read again from
+// the database a window at a time as they are asked for, so that a report
+// of millions of rows holds only the rows near the page being laid out.
 class ReportRows {
 public:
     ReportRows();
@@ -22,6 +25,26 @@ public:
 
     // Reads every row of an executed query, one at a time.
     static ReportRows read(QSqlQuery& query);
+    // The rows of `sql` in its own order, counted now and read when asked
+    // for. The statement is run again to read them: its order must not
+    // depend on chance (ties in its ORDER BY). Throws DbError.
+    static ReportRows streamed(Database& db, const QString& sql, const QStringList& columns,
+                               const std::vector<bool>& boolColumns);
+    bool isStreamed() const { return stream_ != nullptr; }
+
+    // While one lives, the statement of streamed rows stays open between
+    // reads, so reading on in order runs it once; without one every window
+    // runs it again. Live only for one action, never across the event loop.
+    class Reading {
+    public:
+        explicit Reading(const ReportRows& rows);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        const ReportRows& rows_;
+    };
 
     int rowCount() const { return rows_; }
     int columnCount() const { return int(columns_.size()); }
@@ -43,6 +66,9 @@ private:
         Cell() : integer(0) {}
     };
     void append(const QVariant& value);
+    void appendColumn(sqlite3_stmt* stmt, int col);
+    struct Stream;
+    const ReportRows& windowOf(int row) const;
 
     int rows_ = 0;
     QStringList columns_;
@@ -50,4 +76,5 @@ private:
     std::deque<Cell> cells_;   // row-major; grows without copying
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
     quint32 used_ = 0;   // characters used of the last block
+    std::unique_ptr<Stream> stream_;
 };
