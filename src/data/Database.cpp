@@ -133,6 +133,12 @@ sqlite3* Database::handle() const
     return handleOf(db_);
 }
 
+qint64 Database::changeCount() const
+{
+    sqlite3* h = handleOf(db_);
+    return h ? sqlite3_total_changes64(h) : -1;
+}
+
 bool Database::inTransaction() const
 {
     sqlite3* h = handleOf(db_);

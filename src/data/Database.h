@@ -28,6 +28,9 @@ public:
     void close();
     bool reopen();
     bool isOpen() const;
+    // Rows changed through this connection since it was opened: a reader can
+    // tell whether what it read is still what the books hold.
+    qint64 changeCount() const;
     QString path() const { return path_; }
     QString lastError() const { return lastError_; }
 

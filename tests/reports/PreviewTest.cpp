@@ -134,6 +134,28 @@ TEST_F(PreviewPdf, ThePreviewPaintsThePageItShowsAndPagesThroughTheReport)
     EXPECT_TRUE(preview.pageModel(2, 2).withText("RENT REPORT").empty());
 }
 
+// A page reads its rows when it is painted: after the books change, the
+// preview says so instead of showing rows that no longer fit its pages.
+TEST_F(PreviewPdf, AfterTheBooksChangeThePreviewAsksForTheReportAgain)
+{
+    QTemporaryDir dir;
+    ReportPreview& preview = rentPreview(300);
+    ASSERT_GE(preview.pageCount(), 3);
+    t.exec("delete from MonthRec where TrID<=40");
+
+    preview.findChild<QAction*>("actLast")->trigger();
+    EXPECT_EQ(preview.currentPage(), 1);
+    ASSERT_FALSE(t.messages().shown.empty());
+    EXPECT_EQ(t.messages().last().text, "The books changed after this report was made. Make the report again to "
+                                         "see what they hold now.");
+    EXPECT_FALSE(preview.savePdf(dir.filePath("stale.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("stale.pdf")));
+
+    preview.refresh();   // as opening the report again does
+    preview.findChild<QAction*>("actLast")->trigger();
+    EXPECT_EQ(preview.currentPage(), preview.pageCount());
+}
+
 TEST_F(PreviewPdf, ACancelledOrUnwritableSaveLeavesNoFile)
 {
     struct Case {

@@ -77,6 +77,7 @@ void ReportPreview::refresh()
     document_.reset();   // the old pages go before the new are laid out
     allPages_.reset();
     document_ = std::make_unique<ReportDocument>(layout_, paper_, RenderOptions{app_.clock->today()});
+    laidOutAt_ = app_.db.changeCount();
     page_ = 1;
     repaintPage();
 }
@@ -86,10 +87,26 @@ int ReportPreview::pageCount() const
     return document_ ? document_->pageCount() : 0;
 }
 
+// The pages read their rows again when painted: once the books changed they
+// would no longer match the layout made of them.
+bool ReportPreview::stale() const
+{
+    return document_ && app_.db.isOpen() && app_.db.changeCount() != laidOutAt_;
+}
+
+bool ReportPreview::refusedAsStale()
+{
+    if (!stale())
+        return false;
+    app_.msg(tr("The books changed after this report was made. Make the report again to see what they hold now."),
+             layout_.previewTitle(), MsgIcon::Information);
+    return true;
+}
+
 void ReportPreview::showPage(int page)
 {
     page = std::clamp(page, 1, std::max(1, pageCount()));
-    if (page == page_)
+    if (page == page_ || refusedAsStale())
         return;
     page_ = page;
     repaintPage();
@@ -128,7 +145,7 @@ QImage ReportPreview::pagePicture(int page, int width) const
 void ReportPreview::repaintPage()
 {
     showPageNumber();
-    if (!document_)
+    if (!document_ || stale())
         return;
     const QRectF paper = paper_.fullRectPixels(ReportDocument::kResolution);
     const QSize room = view_->viewport()->size() - QSize(16, 16);
@@ -183,6 +200,8 @@ void ReportPreview::showPageNumber()
 
 void ReportPreview::print()
 {
+    if (refusedAsStale())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(paper_);
     QPrintDialog dialog(&printer, this);
@@ -214,6 +233,8 @@ bool ReportPreview::savePdf(const QString& path)
 {
     if (!document_)
         refresh();
+    if (refusedAsStale())
+        return false;
     if (WritePdf(*document_, path, layout_.previewTitle()))
         return true;
     app_.msg(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)), tr("Save as PDF"),

@@ -49,12 +49,15 @@ private:
     enum class Fit { Width, Page, Zoom };
     void showPageNumber();
     void repaintPage();
+    bool stale() const;
+    bool refusedAsStale();
     void zoomBy(double factor);
 
     ReportLayout& layout_;
     AppContext& app_;
     QPageLayout paper_;
     std::unique_ptr<ReportDocument> document_;
+    qint64 laidOutAt_ = -1;   // the database's change count when the pages were laid out
     mutable std::optional<PageModel> allPages_;
     int page_ = 1;
     Fit fit_ = Fit::Width;
