@@ -1,6 +1,5 @@
 #include "accounts/frmSuppAcc.h"
 
-#include "accounts/AccountsKit.h"
 #include "screenkit/PickList.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
@@ -28,9 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A person number no person has: the ledger grid shows its headings only.
-constexpr qint64 kNoPerson = 999124121;
 
 // MSCD, from "Select SNO,Format(Dat,'dd-MM-yyyy') as Dated,Details,AmtDue,AmtPaid,Balance ..."
 enum LedgerColumn { LedgerSNO = 1, LedgerDated, LedgerDetails, LedgerAmtDue, LedgerAmtPaid, LedgerBalance };
@@ -130,11 +126,11 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     onTextChange(Text9, [this] { showNewBal(); });
     onTextChange(Text11, [this] { showNewBal(); });
     // Only one of the two amounts is kept: leaving one with a value zeroes the other.
-    onFocusOut(Text9, [this] {
+    onLeave(Text9, [this] {
         if (Val(Text9->text()) != 0)
             Text11->setText(QStringLiteral("0"));
     });
-    onFocusOut(Text11, [this] {
+    onLeave(Text11, [this] {
         if (Val(Text11->text()) != 0)
             Text9->setText(QStringLiteral("0"));
     });
@@ -147,15 +143,8 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
 
     guard([this] {
         ClearAll();
-        ShowPersonLedger(kNoPerson);
+        ShowPersonLedger(kNobodyChosen);
     });
-}
-
-// The amount boxes' focus-out handlers would otherwise run while the fields
-// are torn down, on a screen already half gone.
-frmSuppAcc::~frmSuppAcc()
-{
-    stopFocusOutHandlers(this);
 }
 
 bool frmSuppAcc::eventFilter(QObject* watched, QEvent* event)
@@ -195,7 +184,7 @@ void frmSuppAcc::lookUp()
         for (QLabel* label : {Label5, Label4, Label6, Label7})
             label->clear();
         person_ = 0;
-        ShowPersonLedger(kNoPerson);
+        ShowPersonLedger(kNobodyChosen);
         return;
     }
     if (found.rowCount() > 1) {

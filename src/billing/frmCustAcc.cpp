@@ -25,12 +25,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 namespace {
-
-// A renter number no renter has: the ledger shows only its headings.
-constexpr qint64 kNoRenter = 999124121;
-const QString kNoLocation = QStringLiteral("0     No Location");
 
 // MSCD, as the ledger statement selects; column 0 is the serial number.
 enum LedgerColumn { LedgerTrID = 1, LedgerDated, LedgerMont, LedgerLID, LedgerLName, LedgerDetails,
@@ -70,7 +65,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Label4 = valueLabel("Label4", FrmMn);
     Label5 = valueLabel("Label5", FrmMn);
     Combo1 = make<QComboBox>("Combo1", FrmMn);
-    Combo1->setEditable(true);   // holds "0     No Location" and rooms no longer listed
+    Combo1->setEditable(true);   // holds the "No Location" entry and rooms no longer listed
     Text1 = makeBox("Text1", FrmMn);
     Text1->setAlignment(Qt::AlignCenter);
     DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::LedgerDate), FrmMn);
@@ -207,7 +202,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
 
     guard([this] {
         ClearAll();
-        ShowLedger(kNoRenter);
+        ShowLedger(kNobodyChosen);
     });
 }
 
@@ -232,7 +227,7 @@ void frmCustAcc::ClearAll()
 {
     for (QLineEdit* box : {Text7, Text1, Text10, Text9, Text11, Text12})
         box->clear();
-    guard([this] { ShowLedger(kNoRenter); });
+    guard([this] { ShowLedger(kNobodyChosen); });
     editMode_ = false;
     storedDue_ = storedRec_ = 0;
     DateSet->ShowWorkingDate();
@@ -269,7 +264,7 @@ void frmCustAcc::lookUpRenter()
     Label5->setText(DisplayText(found.value(0, "Address")));
     FillList(app_.db, "Select LID,Lname from Locations where RID=" + SqlNumber(renter), Combo1, true);
     if (Combo1->count() == 0)
-        Combo1->setEditText(kNoLocation);
+        Combo1->setEditText(ListEntry(QStringLiteral("0"), QStringLiteral("No Location")));
     newEntry(renter);
 }
 

@@ -26,6 +26,11 @@ Screen::Screen(AppContext& app, const char* name, const QString& caption, QWidge
     setWindowTitle(caption);
 }
 
+Screen::~Screen()
+{
+    KeyRule::stopLeaveActions(this);
+}
+
 void Screen::selectTab(int) {}
 
 void Screen::onClick(QAbstractButton* button, Handler handler)
@@ -36,6 +41,11 @@ void Screen::onClick(QAbstractButton* button, Handler handler)
 void Screen::onEnter(QWidget* field, Handler handler)
 {
     KeyRule::enterActs(field, [this, handler = std::move(handler)] { guard(handler); });
+}
+
+void Screen::onLeave(QWidget* field, Handler handler)
+{
+    KeyRule::onLeave(field, [this, handler = std::move(handler)] { guard(handler); });
 }
 
 void Screen::onTextChange(QLineEdit* field, Handler handler)

@@ -9,6 +9,8 @@
 #include "reports/engine/ReportPreview.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -294,6 +296,21 @@ TEST_F(PersonLedger, OnlyOneAmountIsKeptAndNewBalFollowsTheTyping)
     EXPECT_EQ(due->text(), "0");
     EXPECT_EQ(paid->text(), "300");
     EXPECT_EQ(text("Text12"), "700");
+}
+
+// A pop-up (the box's own menu, a message) taking the focus is not the user
+// leaving the box: the other amount stays.
+TEST_F(PersonLedger, APopUpOverAnAmountKeepsTheOtherAmount)
+{
+    lookUp("1");
+    set("Text11", "300");
+    set("Text9", "500");
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(get<QLineEdit>("Text9"), &popup);
+    EXPECT_EQ(text("Text11"), "300");
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(get<QLineEdit>("Text9"), &tab);
+    EXPECT_EQ(text("Text11"), "0");
 }
 
 TEST_F(PersonLedger, LookupByAnyPartOfTheNameOpensThePickListWhenSeveralMatch)

@@ -197,7 +197,7 @@ TEST_F(Ledger, ARenterWithoutRoomStoresLocationZeroAndZeroAmountsAreSaved)
     seed();
     open();
     lookUp("Amina");
-    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "0     No Location");
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), ListEntry("0", "No Location"));
     set("Text10", "Opening");
     click("C1");
     EXPECT_EQ(lastMessage(), "Record Saved.");
@@ -356,7 +356,7 @@ TEST_F(Ledger, AVacatedRenterWithArrearsIsFoundAndPays)
     lookUp("5");
     EXPECT_EQ(label("Label4"), "Ali's Store");
     EXPECT_EQ(label("Label10"), "2100.00");
-    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "0     No Location");
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), ListEntry("0", "No Location"));
     entry("Final payment", "2100", "0");
     EXPECT_EQ(text("Text12"), "0");
     click("C1");
