@@ -1,5 +1,6 @@
 #include "accounts/frmSuppAcc.h"
 
+#include "screenkit/HouseLook.h"
 #include "screenkit/PickList.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
@@ -36,21 +37,6 @@ QString plainNumber(double value)
     return SqlNumber(value);
 }
 
-QLabel* valueLabel(const char* name, QWidget* parent)
-{
-    auto* label = named(new QLabel(parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(120);
-    return label;
-}
-
-void tint(QLineEdit* box, const char* colour)
-{
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(colour)));
-    box->setAlignment(Qt::AlignCenter);
-}
-
 }  // namespace
 
 frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent)
@@ -60,19 +46,19 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     auto* title = makeTitleBand("lblTitle", QStringLiteral(" General Ledger"), FrmMn);
 
     Text7 = make<QLineEdit>("Text7", FrmMn);
-    Label7 = valueLabel("Label7", FrmMn);
-    Label4 = valueLabel("Label4", FrmMn);
-    Label5 = valueLabel("Label5", FrmMn);
-    Label6 = valueLabel("Label6", FrmMn);
+    Label7 = makeValueField("Label7", FrmMn);
+    Label4 = makeValueField("Label4", FrmMn);
+    Label5 = makeValueField("Label5", FrmMn);
+    Label6 = makeValueField("Label6", FrmMn);
     dates = new DateEntrySet(app, DateSetFor(DateSetKind::PersonLedgerDate), FrmMn);
     Text10 = make<QLineEdit>("Text10", FrmMn);
     Text9 = make<QLineEdit>("Text9", FrmMn);
     Text11 = make<QLineEdit>("Text11", FrmMn);
     Text12 = make<QLineEdit>("Text12", FrmMn);
     Text12->setReadOnly(true);
-    tint(Text9, "#ccffcc");
-    tint(Text11, "#ffd9b3");
-    tint(Text12, "#ffffcc");
+    colourAmountBox(Text9, House::ledgerDebit);
+    colourAmountBox(Text11, House::ledgerCredit);
+    colourAmountBox(Text12, House::ledgerNewBalance);
     C1 = makeButton("C1", QStringLiteral("Save"), FrmMn);
     C2 = makeButton("C2", QStringLiteral("Clear"), FrmMn);
     C3 = makeButton("C3", QStringLiteral("Delete"), FrmMn);

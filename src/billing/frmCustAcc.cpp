@@ -31,21 +31,6 @@ namespace {
 enum LedgerColumn { LedgerTrID = 1, LedgerDated, LedgerMont, LedgerLID, LedgerLName, LedgerDetails,
                     LedgerRent, LedgerRec, LedgerLoc, LedgerTrType };
 
-QLabel* valueLabel(const char* name, QWidget* parent)
-{
-    auto* label = named(new QLabel(parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumHeight(TwipsToPixels(315, parent));
-    return label;
-}
-
-void colourBox(QLineEdit* box, const char* colour)
-{
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(colour)));
-}
-
 bool blank(const QString& text)
 {
     return text.trimmed().isEmpty();
@@ -61,9 +46,9 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     FrmMn->setMaximumWidth(TwipsToPixels(15000, this));
 
     Text7 = makeBox("Text7", FrmMn);
-    Label7 = valueLabel("Label7", FrmMn);
-    Label4 = valueLabel("Label4", FrmMn);
-    Label5 = valueLabel("Label5", FrmMn);
+    Label7 = makeValueField("Label7", FrmMn);
+    Label4 = makeValueField("Label4", FrmMn);
+    Label5 = makeValueField("Label5", FrmMn);
     Combo1 = make<QComboBox>("Combo1", FrmMn);
     Combo1->setEditable(true);   // holds the "No Location" entry and rooms no longer listed
     Text1 = makeBox("Text1", FrmMn);
@@ -74,12 +59,12 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Option1->setChecked(true);
     Text10 = makeBox("Text10", FrmMn);
     Text9 = makeBox("Text9", FrmMn);
-    colourBox(Text9, "#c8f5c8");
+    colourAmountBox(Text9, House::ledgerDebit);
     Text11 = makeBox("Text11", FrmMn);
-    colourBox(Text11, "#ffd9a8");
+    colourAmountBox(Text11, House::ledgerCredit);
     Text12 = makeBox("Text12", FrmMn);
     Text12->setReadOnly(true);
-    colourBox(Text12, "#ffffc0");
+    colourAmountBox(Text12, House::ledgerNewBalance);
     C1 = makePictureButton("C1", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), FrmMn);
     C2 = makePictureButton("C2", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), FrmMn);
     Command2 = makePictureButton("Command2", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,

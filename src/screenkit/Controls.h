@@ -44,6 +44,9 @@ void setTextLine(QLabel* line, const QString& text);
 void refitTextLine(QLabel* line);
 inline constexpr int kMinimumLinePoints = 8;
 
+// A sunken field showing a value from the database (a name, a balance).
+QLabel* makeValueField(const char* name, QWidget* parent);
+
 // The coloured band with a screen's heading.
 QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = nullptr);
 

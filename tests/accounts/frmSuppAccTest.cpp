@@ -7,12 +7,14 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPreview.h"
+#include "screenkit/HouseLook.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,6 +313,15 @@ TEST_F(PersonLedger, APopUpOverAnAmountKeepsTheOtherAmount)
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(get<QLineEdit>("Text9"), &tab);
     EXPECT_EQ(text("Text11"), "0");
+}
+
+// The renter and person ledgers share the house's amount colours; the
+// read-only new balance is not greyed.
+TEST_F(PersonLedger, TheAmountBoxesShowTheLedgerColoursOfTheHouse)
+{
+    EXPECT_EQ(get<QLineEdit>("Text9")->palette().color(QPalette::Base), House::ledgerDebit);
+    EXPECT_EQ(get<QLineEdit>("Text11")->palette().color(QPalette::Base), House::ledgerCredit);
+    EXPECT_EQ(get<QLineEdit>("Text12")->palette().color(QPalette::Base), House::ledgerNewBalance);
 }
 
 TEST_F(PersonLedger, LookupByAnyPartOfTheNameOpensThePickListWhenSeveralMatch)
