@@ -41,7 +41,6 @@ bool blank(const QString& text)
 frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmCustAcc", QStringLiteral("Renter Accounts"), parent), reports_(reports)
 {
-    paintScreenBackground(this);
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setMaximumWidth(TwipsToPixels(15000, this));
 

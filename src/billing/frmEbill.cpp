@@ -42,7 +42,6 @@ bool blank(const QString& text)
 frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmEbill", QStringLiteral("E Billing"), parent), reports_(reports)
 {
-    paintScreenBackground(this);
     frmMn = make<QFrame>("frmMn", this);
     frmMn->setMaximumWidth(TwipsToPixels(15000, this));
 

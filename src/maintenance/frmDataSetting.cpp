@@ -33,7 +33,6 @@ const QString kBackup = QStringLiteral("Backup");
 frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     : Screen(app, "frmDataSetting", QStringLiteral("Data Backup"), parent)
 {
-    paintScreenBackground(this);
     Frame2 = make<QFrame>("Frame2", this);
     SST = make<QTabWidget>("SST", Frame2);
 

@@ -45,7 +45,6 @@ enum AllotmentColumn { AllotLID = 1, AllotLName, AllotFDate, AllotMonthly };    
 frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmRes", QStringLiteral("Renters"), parent), reports_(reports)
 {
-    paintScreenBackground(this);
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setMaximumWidth(1180);
     Label5 = makeTitleBand("Label5", QStringLiteral("Renters Addition"), FrmMn);

@@ -24,6 +24,7 @@ Screen::Screen(AppContext& app, const char* name, const QString& caption, QWidge
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
+    paintScreenBackground(this);   // every screen, so none can forget it
 }
 
 Screen::~Screen()

@@ -32,7 +32,6 @@ namespace {
 frmInfo::frmInfo(AppContext& app, std::function<void()> changed, QWidget* parent)
     : Screen(app, "frmInfo", QStringLiteral("Basic Information"), parent), changed_(std::move(changed))
 {
-    paintScreenBackground(this);
 
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setFixedSize(TwipsToPixels(10200), TwipsToPixels(7600));
