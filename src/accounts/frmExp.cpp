@@ -1,6 +1,5 @@
 #include "accounts/frmExp.h"
 
-#include "accounts/AccountsKit.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"

@@ -1,6 +1,5 @@
 #include "accounts/frmInvestors.h"
 
-#include "accounts/AccountsKit.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"
@@ -73,6 +72,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Option2 = make<QRadioButton>("Option2", QStringLiteral("Active Only"), FrmMn);
     Option3 = make<QRadioButton>("Option3", QStringLiteral("Non Active"), FrmMn);
     Option2->setChecked(true);
+    activeFilter_ = ConditionOptions::onAct(Option1, Option2, Option3);
     MSM = make<FlexGrid>("MSM", FrmMn);
     MSM->setToolTip(QStringLiteral("Investors"));
 
@@ -119,7 +119,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     auto* search = new QHBoxLayout;
     search->addWidget(Label3);
     search->addWidget(Text7, 1);
-    for (QRadioButton* o : {Option1, Option2, Option3})
+    for (QRadioButton* o : activeFilter_.options())
         search->addWidget(o);
     auto* list = new QVBoxLayout;
     list->addLayout(search);
@@ -136,7 +136,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     KeyRule::amount(Text5);
     Text4->setMaxLength(50);
     onEnter(Text7, [this] { ShowInvestors(); });
-    for (QRadioButton* o : {Option1, Option2, Option3})
+    for (QRadioButton* o : activeFilter_.options())
         onClick(o, [this] { ShowInvestors(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { showActiveState(); });
     onDoubleClick(MSM, [this] { loadSelected(); });
@@ -169,12 +169,9 @@ void frmInvestors::ShowInvestors()
 {
     const QString search = Text7->text().trimmed();
     const QString nameFilter = search.isEmpty() ? QString() : " and PName Like " + SqlLikeContaining(search) + ' ';
-    const QString statusFilter = Option1->isChecked()   ? QStringLiteral(" ")
-                                 : Option2->isChecked() ? QStringLiteral(" and Act=-1")
-                                                        : QStringLiteral(" and Act=0 ");
     fillGrid(*MSM,
              "Select PID, PName,Address,Contact,format(FromDate,'dd-MM-yyyy') as FromDate,format(ToDate,'dd-MM-yyyy') "
-             "as ToDate,Amount,Act,Remarks from Investors where PID=PID " + nameFilter + statusFilter,
+             "as ToDate,Amount,Act,Remarks from Investors where PID=PID " + nameFilter + activeFilter_.piece(),
              {0, 600, 1500, 1500, 1500, 1500, 1080, 1155, 525, 1000}, {InvPName, InvAddress, InvContact, InvRemarks});
 }
 

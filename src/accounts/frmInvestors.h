@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screenkit/ConditionOptions.h"
 #include "screenkit/Screen.h"
 
 class DateEntrySet;
@@ -59,5 +60,6 @@ private:
     QRadioButton* Option1;      // "All"
     QRadioButton* Option2;      // "Active Only"
     QRadioButton* Option3;      // "Non Active"
+    ConditionOptions activeFilter_;   // the three options as conditions on Act
     FlexGrid* MSM;              // investors
 };

@@ -1,6 +1,6 @@
 #include "accounts/frmSuppAcc.h"
 
-#include "accounts/AccountsKit.h"
+#include "screenkit/HouseLook.h"
 #include "screenkit/PickList.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
@@ -29,30 +29,12 @@
 
 namespace {
 
-// A person number no person has: the ledger grid shows its headings only.
-constexpr qint64 kNoPerson = 999124121;
-
 // MSCD, from "Select SNO,Format(Dat,'dd-MM-yyyy') as Dated,Details,AmtDue,AmtPaid,Balance ..."
 enum LedgerColumn { LedgerSNO = 1, LedgerDated, LedgerDetails, LedgerAmtDue, LedgerAmtPaid, LedgerBalance };
 
 QString plainNumber(double value)
 {
     return SqlNumber(value);
-}
-
-QLabel* valueLabel(const char* name, QWidget* parent)
-{
-    auto* label = named(new QLabel(parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(120);
-    return label;
-}
-
-void tint(QLineEdit* box, const char* colour)
-{
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(colour)));
-    box->setAlignment(Qt::AlignCenter);
 }
 
 }  // namespace
@@ -64,19 +46,19 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     auto* title = makeTitleBand("lblTitle", QStringLiteral(" General Ledger"), FrmMn);
 
     Text7 = make<QLineEdit>("Text7", FrmMn);
-    Label7 = valueLabel("Label7", FrmMn);
-    Label4 = valueLabel("Label4", FrmMn);
-    Label5 = valueLabel("Label5", FrmMn);
-    Label6 = valueLabel("Label6", FrmMn);
+    Label7 = makeValueField("Label7", FrmMn);
+    Label4 = makeValueField("Label4", FrmMn);
+    Label5 = makeValueField("Label5", FrmMn);
+    Label6 = makeValueField("Label6", FrmMn);
     dates = new DateEntrySet(app, DateSetFor(DateSetKind::PersonLedgerDate), FrmMn);
     Text10 = make<QLineEdit>("Text10", FrmMn);
     Text9 = make<QLineEdit>("Text9", FrmMn);
     Text11 = make<QLineEdit>("Text11", FrmMn);
     Text12 = make<QLineEdit>("Text12", FrmMn);
     Text12->setReadOnly(true);
-    tint(Text9, "#ccffcc");
-    tint(Text11, "#ffd9b3");
-    tint(Text12, "#ffffcc");
+    colourAmountBox(Text9, House::ledgerDebit);
+    colourAmountBox(Text11, House::ledgerCredit);
+    colourAmountBox(Text12, House::ledgerNewBalance);
     C1 = makeButton("C1", QStringLiteral("Save"), FrmMn);
     C2 = makeButton("C2", QStringLiteral("Clear"), FrmMn);
     C3 = makeButton("C3", QStringLiteral("Delete"), FrmMn);
@@ -130,11 +112,11 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     onTextChange(Text9, [this] { showNewBal(); });
     onTextChange(Text11, [this] { showNewBal(); });
     // Only one of the two amounts is kept: leaving one with a value zeroes the other.
-    onFocusOut(Text9, [this] {
+    onLeave(Text9, [this] {
         if (Val(Text9->text()) != 0)
             Text11->setText(QStringLiteral("0"));
     });
-    onFocusOut(Text11, [this] {
+    onLeave(Text11, [this] {
         if (Val(Text11->text()) != 0)
             Text9->setText(QStringLiteral("0"));
     });
@@ -147,15 +129,8 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
 
     guard([this] {
         ClearAll();
-        ShowPersonLedger(kNoPerson);
+        ShowPersonLedger(kNobodyChosen);
     });
-}
-
-// The amount boxes' focus-out handlers would otherwise run while the fields
-// are torn down, on a screen already half gone.
-frmSuppAcc::~frmSuppAcc()
-{
-    stopFocusOutHandlers(this);
 }
 
 bool frmSuppAcc::eventFilter(QObject* watched, QEvent* event)
@@ -195,7 +170,7 @@ void frmSuppAcc::lookUp()
         for (QLabel* label : {Label5, Label4, Label6, Label7})
             label->clear();
         person_ = 0;
-        ShowPersonLedger(kNoPerson);
+        ShowPersonLedger(kNobodyChosen);
         return;
     }
     if (found.rowCount() > 1) {

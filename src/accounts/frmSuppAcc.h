@@ -17,7 +17,6 @@ class frmSuppAcc : public Screen {
     Q_OBJECT
 public:
     frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent = nullptr);
-    ~frmSuppAcc() override;
 
     // Empties the boxes and puts the working date into the date fields.
     void ClearAll();

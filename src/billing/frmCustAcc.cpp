@@ -25,31 +25,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 namespace {
-
-// A renter number no renter has: the ledger shows only its headings.
-constexpr qint64 kNoRenter = 999124121;
-const QString kNoLocation = QStringLiteral("0     No Location");
 
 // MSCD, as the ledger statement selects; column 0 is the serial number.
 enum LedgerColumn { LedgerTrID = 1, LedgerDated, LedgerMont, LedgerLID, LedgerLName, LedgerDetails,
                     LedgerRent, LedgerRec, LedgerLoc, LedgerTrType };
-
-QLabel* valueLabel(const char* name, QWidget* parent)
-{
-    auto* label = named(new QLabel(parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumHeight(TwipsToPixels(315, parent));
-    return label;
-}
-
-void colourBox(QLineEdit* box, const char* colour)
-{
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(colour)));
-}
 
 bool blank(const QString& text)
 {
@@ -61,16 +41,15 @@ bool blank(const QString& text)
 frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmCustAcc", QStringLiteral("Renter Accounts"), parent), reports_(reports)
 {
-    paintScreenBackground(this);
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setMaximumWidth(TwipsToPixels(15000, this));
 
     Text7 = makeBox("Text7", FrmMn);
-    Label7 = valueLabel("Label7", FrmMn);
-    Label4 = valueLabel("Label4", FrmMn);
-    Label5 = valueLabel("Label5", FrmMn);
+    Label7 = makeValueField("Label7", FrmMn);
+    Label4 = makeValueField("Label4", FrmMn);
+    Label5 = makeValueField("Label5", FrmMn);
     Combo1 = make<QComboBox>("Combo1", FrmMn);
-    Combo1->setEditable(true);   // holds "0     No Location" and rooms no longer listed
+    Combo1->setEditable(true);   // holds the "No Location" entry and rooms no longer listed
     Text1 = makeBox("Text1", FrmMn);
     Text1->setAlignment(Qt::AlignCenter);
     DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::LedgerDate), FrmMn);
@@ -79,12 +58,12 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Option1->setChecked(true);
     Text10 = makeBox("Text10", FrmMn);
     Text9 = makeBox("Text9", FrmMn);
-    colourBox(Text9, "#c8f5c8");
+    colourAmountBox(Text9, House::ledgerDebit);
     Text11 = makeBox("Text11", FrmMn);
-    colourBox(Text11, "#ffd9a8");
+    colourAmountBox(Text11, House::ledgerCredit);
     Text12 = makeBox("Text12", FrmMn);
     Text12->setReadOnly(true);
-    colourBox(Text12, "#ffffc0");
+    colourAmountBox(Text12, House::ledgerNewBalance);
     C1 = makePictureButton("C1", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), FrmMn);
     C2 = makePictureButton("C2", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), FrmMn);
     Command2 = makePictureButton("Command2", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
@@ -207,7 +186,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
 
     guard([this] {
         ClearAll();
-        ShowLedger(kNoRenter);
+        ShowLedger(kNobodyChosen);
     });
 }
 
@@ -232,7 +211,7 @@ void frmCustAcc::ClearAll()
 {
     for (QLineEdit* box : {Text7, Text1, Text10, Text9, Text11, Text12})
         box->clear();
-    guard([this] { ShowLedger(kNoRenter); });
+    guard([this] { ShowLedger(kNobodyChosen); });
     editMode_ = false;
     storedDue_ = storedRec_ = 0;
     DateSet->ShowWorkingDate();
@@ -269,7 +248,7 @@ void frmCustAcc::lookUpRenter()
     Label5->setText(DisplayText(found.value(0, "Address")));
     FillList(app_.db, "Select LID,Lname from Locations where RID=" + SqlNumber(renter), Combo1, true);
     if (Combo1->count() == 0)
-        Combo1->setEditText(kNoLocation);
+        Combo1->setEditText(ListEntry(QStringLiteral("0"), QStringLiteral("No Location")));
     newEntry(renter);
 }
 

@@ -3,6 +3,7 @@
 #include "billing/LedgerRenters.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
+#include "data/InfoRows.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
 #include "data/Twips.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-const QString kNoLocation = QStringLiteral("0     No Location");
-
 // MSM, as the bill statement selects; column 0 is the serial number.
 enum BillColumn { BillTrID = 1, BillDated, BillLID, BillLName, BillMont, BillPrev, BillNewR, BillUnits,
                   BillPrice, BillTotal, BillDetails };
@@ -43,7 +42,6 @@ bool blank(const QString& text)
 frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmEbill", QStringLiteral("E Billing"), parent), reports_(reports)
 {
-    paintScreenBackground(this);
     frmMn = make<QFrame>("frmMn", this);
     frmMn->setMaximumWidth(TwipsToPixels(15000, this));
 
@@ -53,7 +51,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::BillDate), frmMn);
     Combo2 = make<QComboBox>("Combo2", frmMn);
     Combo1 = make<QComboBox>("Combo1", frmMn);
-    Combo1->setEditable(true);   // holds "0     No Location" and a loaded bill's room/shop
+    Combo1->setEditable(true);   // holds the "No Location" entry and a loaded bill's room/shop
     Text2 = makeBox("Text2", frmMn);
     Text2->setAlignment(Qt::AlignCenter);
     Text3 = makeBox("Text3", frmMn);
@@ -180,8 +178,8 @@ void frmEbill::ClearAll()
     Command111->setEnabled(true);
     DateSet->ShowWorkingDate();
     Text2->setText(DateSet->monthText() + u'-' + DateSet->yearText());
-    tryExec(QStringLiteral("Update Info set Vallu2='0' where Nbr=1 and Vallu2 is null"));
-    Text6->setText(LookupText(app_.db, QStringLiteral("Info"), QStringLiteral("Vallu2"), QStringLiteral("nbr=1")));
+    tryExec(InfoRows::zeroEmptyUnitPrice());
+    Text6->setText(InfoRows::unitPrice(app_.db));
 }
 
 void frmEbill::renterChanged()
@@ -191,7 +189,7 @@ void frmEbill::renterChanged()
     lookUpPreviousReading();
     ShowBills();
     if (blank(Combo1->currentText()))
-        Combo1->setEditText(kNoLocation);
+        Combo1->setEditText(ListEntry(QStringLiteral("0"), QStringLiteral("No Location")));
 }
 
 void frmEbill::lookUpPreviousReading()

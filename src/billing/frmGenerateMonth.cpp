@@ -63,7 +63,6 @@ QString allotmentKey(const QString& rid, const QString& lid)
 
 frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(app, "frmGenerateMonth", kTitle, parent)
 {
-    paintScreenBackground(this);
     Frame1 = make<QFrame>("Frame1", this);
     lblTitle = makeTitleBand("lblTitle", kTitle, Frame1);
     DateSetConfig month = DateSetFor(DateSetKind::SummaryMonth);

@@ -62,6 +62,16 @@ void saveDayOffset(Database& db, qint64 days)
             QStringLiteral(" where NBR=4"));
 }
 
+void saveMonogram(Database& db, const QByteArray& picture)
+{
+    Recordset info(db, QStringLiteral("Info"), QStringLiteral("NBR=1"));
+    if (info.eof())
+        info.addNew();
+    info.setValue(QStringLiteral("FileLength"), QString::number(picture.size()));
+    info.setValue(QStringLiteral("Picture"), picture);
+    info.update();
+}
+
 QString backupFolder(Database& db) { return first(db, 7); }
 
 void saveBackupFolder(Database& db, const QString& folder)

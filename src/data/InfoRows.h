@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class Database;
+class QByteArray;
 
 // The settings rows of table Info, read and written in one place: row 1
 // business centre name (Vallu) and electricity price per unit (Vallu2), row 2
@@ -34,6 +35,9 @@ QString dayOffset(Database& db);
 QString zeroEmptyDayOffset();
 // Stores the offset, held to its range.
 void saveDayOffset(Database& db, qint64 days);
+
+// The monogram's picture and its length, kept in row 1.
+void saveMonogram(Database& db, const QByteArray& picture);
 
 QString backupFolder(Database& db);
 void saveBackupFolder(Database& db, const QString& folder);

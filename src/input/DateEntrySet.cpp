@@ -88,14 +88,6 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength, int digi
     return box;
 }
 
-// Focus that leaves because a message box or a menu popped up is not the
-// user leaving the box.
-bool leavesField(const QEvent* event)
-{
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-
 // The screen the set lives on: the lists are shown over its other controls.
 QWidget* screenOf(QWidget* w)
 {
@@ -363,7 +355,7 @@ bool DateEntrySet::eventFilter(QObject* watched, QEvent* event)
             return false;
         return true;
     }
-    if (event->type() == QEvent::FocusOut && leavesField(event)) {
+    if (leavesField(event)) {
         if (watched == tPDt && tPDt)
             dayCheck();
         else if (watched == tPMnt && config_.monthCheck)

@@ -78,8 +78,8 @@ int typedCode(const QKeyEvent* key)
     return text.isEmpty() ? -1 : text.at(0).unicode();
 }
 
-// Focus that moves because a menu popped up or the user switched windows is
-// not the field being entered or left.
+// Focus that moves because a menu or a message box popped up or the user
+// switched windows is not the field being entered or left.
 bool isFieldFocusChange(Qt::FocusReason reason)
 {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
@@ -107,6 +107,7 @@ public:
     bool swallowAll = false;
     std::function<void()> onEnter;
     std::function<void()> onClickKey;  // Enter or Space on a button
+    std::function<void()> onLeave;
     QLineEdit* selectAllOnFocus = nullptr;
     QLineEdit* lockedField = nullptr;
 
@@ -202,8 +203,14 @@ private:
     void focusOut(Qt::FocusReason reason)
     {
         selectAfterClick_ = false;
-        if (lockedField && isFieldFocusChange(reason))
+        if (!isFieldFocusChange(reason))
+            return;
+        if (lockedField)
             lockedField->setReadOnly(true);
+        if (onLeave) {
+            const auto action = onLeave;   // the action may close the screen
+            action();
+        }
     }
 
     QWidget* field_;
@@ -371,6 +378,20 @@ void enterToControl(QWidget* field, QWidget* target)
     };
 }
 
+void onLeave(QWidget* field, std::function<void()> action)
+{
+    if (field)
+        FieldRules::of(field)->onLeave = std::move(action);
+}
+
+void stopLeaveActions(QWidget* screen)
+{
+    for (QObject* child : screen->findChildren<QObject*>()) {
+        if (auto* rules = dynamic_cast<FieldRules*>(child))
+            rules->onLeave = nullptr;
+    }
+}
+
 void enterActs(QWidget* field, std::function<void()> action)
 {
     if (field)
@@ -398,3 +419,8 @@ void lockedKeyField(QLineEdit* field)
 }
 
 }  // namespace KeyRule
+
+bool leavesField(const QEvent* event)
+{
+    return event->type() == QEvent::FocusOut && isFieldFocusChange(static_cast<const QFocusEvent*>(event)->reason());
+}

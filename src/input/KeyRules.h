@@ -4,6 +4,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QEvent;
 class QLineEdit;
 class QWidget;
 
@@ -48,6 +49,12 @@ void enterToControl(QWidget* field, QWidget* target);
 // Enter runs action.
 void enterActs(QWidget* field, std::function<void()> action);
 
+// Runs action each time the user leaves the field (leavesField).
+void onLeave(QWidget* field, std::function<void()> action);
+// Drops the onLeave actions of every field of `screen`: a screen being torn
+// down must not run them as its fields lose the focus.
+void stopLeaveActions(QWidget* screen);
+
 // Enter or Space clicks the button; other keys keep their usual meaning.
 void buttonKeys(QAbstractButton* button);
 
@@ -59,3 +66,7 @@ void selectAllOnFocus(QLineEdit* field);
 void lockedKeyField(QLineEdit* field);
 
 }  // namespace KeyRule
+
+// True when the event is the user leaving a field: a focus-out, and not one
+// caused by a pop-up (a menu, a message box, a list) or another window.
+bool leavesField(const QEvent* event);

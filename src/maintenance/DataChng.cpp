@@ -12,7 +12,6 @@
 
 DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", QStringLiteral("Data Base Changes"), parent)
 {
-    paintScreenBackground(this);
     frmMn = make<QGroupBox>("frmMn", QStringLiteral("Data Frame"), this);
     Text9 = makeBox("Text9", frmMn);
     Text9->setText(QStringLiteral("update    Table  set  field=value where field>= value"));

@@ -54,7 +54,6 @@ const QString kTitle = QStringLiteral("Data Changes");
 DataSet::DataSet(AppContext& app, std::function<bool(const QString&)> passwordMatches, QWidget* parent)
     : Screen(app, "DataSet", QStringLiteral("Data Setting"), parent), passwordMatches_(std::move(passwordMatches))
 {
-    paintScreenBackground(this);
     FrmMn = make<QFrame>("FrmMn", this);
     Frame1 = make<QGroupBox>("Frame1", QStringLiteral("Security"), FrmMn);
     Label1 = makeCaption("Label1", QStringLiteral("Enter Password"), Frame1);

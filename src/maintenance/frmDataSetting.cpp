@@ -3,7 +3,7 @@
 #include "data/AccessRoutines.h"
 #include "data/BackupName.h"
 #include "data/DbError.h"
-#include "data/Recordset.h"
+#include "data/InfoRows.h"
 #include "input/WanButtonPNG.h"
 #include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
@@ -33,7 +33,6 @@ const QString kBackup = QStringLiteral("Backup");
 frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     : Screen(app, "frmDataSetting", QStringLiteral("Data Backup"), parent)
 {
-    paintScreenBackground(this);
     Frame2 = make<QFrame>("Frame2", this);
     SST = make<QTabWidget>("SST", Frame2);
 
@@ -105,7 +104,7 @@ void frmDataSetting::resizeEvent(QResizeEvent* event)
 
 QString frmDataSetting::storedFolder() const
 {
-    return LookupText(app_.db, QStringLiteral("info"), QStringLiteral("Vallu"), QStringLiteral("Nbr=7"));
+    return InfoRows::backupFolder(app_.db);
 }
 
 QString frmDataSetting::BackupName(const QDate& day)
@@ -122,13 +121,7 @@ void frmDataSetting::changeLocation()
         return;   // cancelled
     // Stored with its trailing separator, as the folder has always been kept.
     const QString folder = QDir::toNativeSeparators(QDir(chosen).absolutePath() + QLatin1Char('/'));
-    Recordset info(app_.db, QStringLiteral("info"), QStringLiteral("nbr=7"));
-    if (info.eof()) {
-        info.addNew();
-        info.setValue(QStringLiteral("Nbr"), 7);
-    }
-    info.setValue(QStringLiteral("vallu"), folder);
-    info.update();
+    InfoRows::saveBackupFolder(app_.db, folder);
     Label2->setText(folder);
 }
 

@@ -40,16 +40,11 @@ const QString kVacantLocations = QStringLiteral("Select LID,Lname from Locations
 enum RenterColumn { RenterRID = 1, RenterName, RenterAddress, RenterContact, RenterContact2, RenterContact3,   // MSM
                     RenterFromDate, RenterRegNo, RenterRemarks, RenterBalance, RenterAct };
 enum AllotmentColumn { AllotLID = 1, AllotLName, AllotFDate, AllotMonthly };                                   // MSF
-
-// The renter with no allotments: the grid keeps its heading row only.
-constexpr qint64 kNoRenter = -9999;
-
 }  // namespace
 
 frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmRes", QStringLiteral("Renters"), parent), reports_(reports)
 {
-    paintScreenBackground(this);
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setMaximumWidth(1180);
     Label5 = makeTitleBand("Label5", QStringLiteral("Renters Addition"), FrmMn);
@@ -212,9 +207,7 @@ QWidget* frmRes::buildRenters()
     Option2 = make<QRadioButton>("Option2", QStringLiteral("Active Only"), options);
     Option3 = make<QRadioButton>("Option3", QStringLiteral("Non Active"), options);
     Option2->setChecked(true);
-    activeFilter_.add(Option1, QStringLiteral(" "));
-    activeFilter_.add(Option2, QStringLiteral(" and Act=-1"));
-    activeFilter_.add(Option3, QStringLiteral(" and Act=0 "));
+    activeFilter_ = ConditionOptions::onAct(Option1, Option2, Option3);
     MSM = make<FlexGrid>("MSM", box);
     MSM->setToolTip(QStringLiteral("Renters"));
 
@@ -269,7 +262,7 @@ void frmRes::ClearAll()
     Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Residents"), QStringLiteral("RID"))));
     fillVacantLocations(kVacantLocations);
     SetAllotmentEnabled(false);
-    ShowAllotments(kNoRenter);
+    ShowAllotments(kNobodyChosen);
     Date1->ShowWorkingDate();
     Date2->ShowWorkingDate();
 }

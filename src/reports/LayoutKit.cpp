@@ -77,7 +77,7 @@ ReportControl Picture(const QString& name, QRect rect)
     return c;
 }
 
-ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& opts)
+ReportSection& AddReportHeader(ReportLayout& layout, const ReportHeaderPlacement& opts)
 {
     const int body = layout.bodyWidth();
     ReportSection& s = layout.addSection(QStringLiteral("Section4"), SectionKind::ReportHeader, opts.height);

@@ -26,8 +26,8 @@ ReportControl Rule(const QString& name, QRect rect, QColor color = Qt::black);  
 ReportControl RoundRect(const QString& name, QRect rect);
 ReportControl Picture(const QString& name, QRect rect);
 
-// The common report header.
-struct HeaderSpec {
+// The common report header: where its monogram, business lines and date go.
+struct ReportHeaderPlacement {
     Family family = Family::List;
     QRect mono{108, 36, 1476, 1356};
     int textX = 1638;
@@ -36,7 +36,7 @@ struct HeaderSpec {
     TextAlign dateAlign = TextAlign::Right;
     int height = 2680;
 };
-ReportSection& AddReportHeader(ReportLayout& layout, const HeaderSpec& opts);
+ReportSection& AddReportHeader(ReportLayout& layout, const ReportHeaderPlacement& opts);
 
 // The title of a list layout: Label12, Times New Roman 11 pt bold; centred
 // titles are centred on the body.

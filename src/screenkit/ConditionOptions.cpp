@@ -23,3 +23,12 @@ std::vector<QRadioButton*> ConditionOptions::options() const
         all.push_back(entry.first);
     return all;
 }
+
+ConditionOptions ConditionOptions::onAct(QRadioButton* all, QRadioButton* activeOnly, QRadioButton* nonActive)
+{
+    ConditionOptions options;
+    options.add(all, QStringLiteral(" "));
+    options.add(activeOnly, QStringLiteral(" and Act=-1"));
+    options.add(nonActive, QStringLiteral(" and Act=0 "));
+    return options;
+}

@@ -17,6 +17,9 @@ public:
     QString piece() const;
     std::vector<QRadioButton*> options() const;
 
+    // "All", "Active Only", "Non Active" as conditions on the Act column.
+    static ConditionOptions onAct(QRadioButton* all, QRadioButton* activeOnly, QRadioButton* nonActive);
+
 private:
     std::vector<std::pair<QRadioButton*, QString>> options_;
 };

@@ -52,6 +52,15 @@ WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle
     return b;
 }
 
+QLabel* makeValueField(const char* name, QWidget* parent)
+{
+    auto* field = named(new QLabel(parent), name);
+    field->setFrameShape(QFrame::Panel);
+    field->setFrameShadow(QFrame::Sunken);
+    field->setMinimumSize(TwipsToPixels(1800, parent), TwipsToPixels(315, parent));
+    return field;
+}
+
 QLabel* makeTextLine(const char* name, Qt::Alignment align, int pointSize, bool bold, QWidget* parent)
 {
     auto* line = named(new QLabel(parent), name);

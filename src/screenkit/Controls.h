@@ -24,10 +24,11 @@ W* named(W* widget, const char* name)
 
 // A caption in the house font, right-aligned when it stands before a box.
 QLabel* makeCaption(const char* name, const QString& text, QWidget* parent = nullptr, bool bold = true);
-// A one-line box; `password` masks what is typed.
+// A one-line box.
 QLineEdit* makeBox(const char* name, QWidget* parent = nullptr);
+// A one-line box that masks what is typed.
 QLineEdit* makePasswordBox(const char* name, QWidget* parent = nullptr);
-// A picture button with a caption.
+// A button with a caption and no picture (makePictureButton adds one).
 WanButtonPNG* makeButton(const char* name, const QString& caption, QWidget* parent = nullptr);
 // A picture button showing one of the desktop style's standard pictures; the
 // tooltip names it for the keyboard and for screen readers.
@@ -42,6 +43,9 @@ void setTextLine(QLabel* line, const QString& text);
 // Fits the line's text again after its box changed size.
 void refitTextLine(QLabel* line);
 inline constexpr int kMinimumLinePoints = 8;
+
+// A sunken field showing a value from the database (a name, a balance).
+QLabel* makeValueField(const char* name, QWidget* parent);
 
 // The coloured band with a screen's heading.
 QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = nullptr);

@@ -84,6 +84,8 @@ public:
 
     static void apply(QLineEdit* box)
     {
+        if (box->property("amountColour").isValid())
+            return;   // a ledger amount keeps its colour
         const bool greyed = box->property("greyedReadOnly").toBool();
         if (box->isReadOnly() == greyed)
             return;
@@ -106,6 +108,15 @@ protected:
 };
 
 }  // namespace
+
+void colourAmountBox(QLineEdit* box, const QColor& colour)
+{
+    box->setAlignment(Qt::AlignCenter);
+    box->setProperty("amountColour", colour);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, colour);
+    box->setPalette(pal);
+}
 
 void greyReadOnlyBoxes(QWidget* root)
 {

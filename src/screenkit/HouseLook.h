@@ -5,12 +5,19 @@
 #include <QLabel>
 #include <QPixmap>
 
+class QLineEdit;
+
 // The look every screen shares: its colours, fonts and pictures.
 namespace House {
 inline const QColor background{0xee, 0xf3, 0xf9};   // a screen's own light background
 inline const QColor band{0x1f, 0x56, 0x9c};         // title bands
 inline const QColor bandText{Qt::white};
 inline const QColor readOnlyBox{0xe4, 0xe7, 0xec};  // a box the user cannot type into
+// The amount boxes of a ledger entry: the debit (received, recovered), the
+// credit (due, paid out) and the new balance.
+inline const QColor ledgerDebit{0xc8, 0xf5, 0xc8};
+inline const QColor ledgerCredit{0xff, 0xd9, 0xa8};
+inline const QColor ledgerNewBalance{0xff, 0xff, 0xc0};
 inline constexpr int captionPoints = 10;
 inline constexpr int titlePoints = 16;
 }  // namespace House
@@ -55,5 +62,8 @@ void setPointFont(QWidget* w, int pointSize, bool bold = false);
 // Every one-line box under `root` is greyed while it is read-only, now and
 // whenever it is locked or unlocked later.
 void greyReadOnlyBoxes(QWidget* root);
+// An amount box of a ledger entry in its colour (House::ledgerDebit...), the
+// amount centred; read-only, it keeps its colour.
+void colourAmountBox(QLineEdit* box, const QColor& colour);
 // The widget's text colour.
 void setTextColour(QWidget* w, const QColor& colour);

@@ -24,6 +24,12 @@ Screen::Screen(AppContext& app, const char* name, const QString& caption, QWidge
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
+    paintScreenBackground(this);   // every screen, so none can forget it
+}
+
+Screen::~Screen()
+{
+    KeyRule::stopLeaveActions(this);
 }
 
 void Screen::selectTab(int) {}
@@ -36,6 +42,11 @@ void Screen::onClick(QAbstractButton* button, Handler handler)
 void Screen::onEnter(QWidget* field, Handler handler)
 {
     KeyRule::enterActs(field, [this, handler = std::move(handler)] { guard(handler); });
+}
+
+void Screen::onLeave(QWidget* field, Handler handler)
+{
+    KeyRule::onLeave(field, [this, handler = std::move(handler)] { guard(handler); });
 }
 
 void Screen::onTextChange(QLineEdit* field, Handler handler)

@@ -19,6 +19,10 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 
+// The key of nobody chosen: keys are whole numbers from 1 up, so a ledger or
+// list shown for it holds its headings only.
+inline constexpr qint64 kNobodyChosen = -1;
+
 // The base of every screen: it holds the AppContext and gives a screen its
 // controls, guarded handlers, grids, questions and window placement, so the
 // screen itself reads as its control list plus its routines.
@@ -27,6 +31,9 @@ class Screen : public QWidget {
 public:
     // `name` is the form's name (object name); `caption` its window title.
     Screen(AppContext& app, const char* name, const QString& caption, QWidget* parent = nullptr);
+    // Drops the onLeave handlers first: the fields lose the focus as they are
+    // torn down, on a screen already half gone.
+    ~Screen() override;
 
     // Brings a tab to the front; screens without tabs ignore it.
     virtual void selectTab(int index);
@@ -49,6 +56,9 @@ protected:
     void onEnter(QWidget* field, Handler handler);
     void onTextChange(QLineEdit* field, Handler handler);
     void onDoubleClick(FlexGrid* grid, Handler handler);
+    // Runs the handler each time the user leaves the field; not when a
+    // pop-up or another window takes the focus (leavesField).
+    void onLeave(QWidget* field, Handler handler);
     // Runs work as a handler does; false when it failed.
     bool guard(const Handler& work);
 

@@ -35,7 +35,6 @@ QLineEdit* makeDateBox(const char* name, int digits, const QString& role)
 
 frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : Screen(app, "frmCalendar2", QString(), parent)
 {
-    paintScreenBackground(this);
 
     Frame1 = make<QFrame>("Frame1", this);
     Frame1->setFixedSize(TwipsToPixels(7800), TwipsToPixels(4800));

@@ -23,7 +23,6 @@ const QString kNewBoxBackground = QStringLiteral("#d8f5d0");   // the two boxes 
 frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
     : Screen(app, "frmChangePW", QStringLiteral("Change Password"), parent)
 {
-    paintScreenBackground(this);
     resize(TwipsToPixels(6600), TwipsToPixels(4700));
 
     FrmMn = make<QFrame>("FrmMn", this);

@@ -1,7 +1,6 @@
 #include "shell/frmInfo.h"
 
 #include "data/InfoRows.h"
-#include "data/Recordset.h"
 #include "data/Twips.h"
 #include "input/KeyRules.h"
 #include "input/NumericText.h"
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +32,6 @@ namespace {
 frmInfo::frmInfo(AppContext& app, std::function<void()> changed, QWidget* parent)
     : Screen(app, "frmInfo", QStringLiteral("Basic Information"), parent), changed_(std::move(changed))
 {
-    paintScreenBackground(this);
 
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setFixedSize(TwipsToPixels(10200), TwipsToPixels(7600));
@@ -91,7 +88,7 @@ frmInfo::frmInfo(AppContext& app, std::function<void()> changed, QWidget* parent
     grid->setColumnStretch(2, 1);
 
     KeyRule::decimal(Text4);
-    Text4->installEventFilter(this);
+    onLeave(Text4, [this] { saveUnitPrice(); });
     onClick(Command111, [this] { save(); });
     onClick(Command555, [this] { closeScreen(); });
     // Browse shows its own failures: the description alone, without a title.
@@ -159,12 +156,7 @@ void frmInfo::browseMonogram()
             const QByteArray bytes = file.readAll();
             file.close();
             if (!bytes.isEmpty()) {
-                Recordset info(app_.db, QStringLiteral("Info"), QStringLiteral("NBR=1"));
-                if (info.eof())
-                    info.addNew();
-                info.setValue(QStringLiteral("FileLength"), QString::number(bytes.size()));
-                info.setValue(QStringLiteral("Picture"), bytes);
-                info.update();
+                InfoRows::saveMonogram(app_.db, bytes);
 
                 // Copied in beside the monogram, then put in its place: a failure at any
                 // step leaves the old monogram, and no other file is renamed or moved
@@ -189,16 +181,6 @@ void frmInfo::browseMonogram()
                 changed_();
         },
         QString());
-}
-
-bool frmInfo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text4 && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            guard([this] { saveUnitPrice(); });
-    }
-    return Screen::eventFilter(watched, event);
 }
 
 void frmInfo::resizeEvent(QResizeEvent* event)

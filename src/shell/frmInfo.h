@@ -20,7 +20,6 @@ public:
     explicit frmInfo(AppContext& app, std::function<void()> changed = {}, QWidget* parent = nullptr);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -34,7 +34,6 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
       changePassword_(std::move(changePassword)),
       giveUp_(std::move(giveUp))
 {
-    paintScreenBackground(this);
 
     Shape1 = make<QLabel>("Shape1", this);
     Shape1->setStyleSheet(QStringLiteral("background: white;"));

@@ -24,7 +24,6 @@ const QColor kNameBlue(0x12, 0x2a, 0x4f);
 frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
     : Screen(app, "frmMain", QStringLiteral("Main"), parent), actions_(std::move(actions))
 {
-    paintScreenBackground(this);
 
     FrmMn = make<QFrame>("FrmMn", this);
     FrmMn->setFixedSize(TwipsToPixels(11400), TwipsToPixels(8400));

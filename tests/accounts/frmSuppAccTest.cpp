@@ -7,10 +7,14 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPreview.h"
+#include "screenkit/HouseLook.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,6 +298,30 @@ TEST_F(PersonLedger, OnlyOneAmountIsKeptAndNewBalFollowsTheTyping)
     EXPECT_EQ(due->text(), "0");
     EXPECT_EQ(paid->text(), "300");
     EXPECT_EQ(text("Text12"), "700");
+}
+
+// A pop-up (the box's own menu, a message) taking the focus is not the user
+// leaving the box: the other amount stays.
+TEST_F(PersonLedger, APopUpOverAnAmountKeepsTheOtherAmount)
+{
+    lookUp("1");
+    set("Text11", "300");
+    set("Text9", "500");
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(get<QLineEdit>("Text9"), &popup);
+    EXPECT_EQ(text("Text11"), "300");
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(get<QLineEdit>("Text9"), &tab);
+    EXPECT_EQ(text("Text11"), "0");
+}
+
+// The renter and person ledgers share the house's amount colours; the
+// read-only new balance is not greyed.
+TEST_F(PersonLedger, TheAmountBoxesShowTheLedgerColoursOfTheHouse)
+{
+    EXPECT_EQ(get<QLineEdit>("Text9")->palette().color(QPalette::Base), House::ledgerDebit);
+    EXPECT_EQ(get<QLineEdit>("Text11")->palette().color(QPalette::Base), House::ledgerCredit);
+    EXPECT_EQ(get<QLineEdit>("Text12")->palette().color(QPalette::Base), House::ledgerNewBalance);
 }
 
 TEST_F(PersonLedger, LookupByAnyPartOfTheNameOpensThePickListWhenSeveralMatch)

@@ -6,12 +6,14 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPreview.h"
+#include "screenkit/HouseLook.h"
 #include "screenkit/Controls.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -91,6 +93,16 @@ TEST_F(Ledger, OpensEmptyOnTheWorkingDateWithRentChosen)
     EXPECT_EQ(grid->colWidth(6), 2500);
     EXPECT_EQ(grid->colWidth(9), 0);
     EXPECT_FALSE(get<QWidget>("Frame6")->isVisible());
+}
+
+// The renter and person ledgers share the house's amount colours; the
+// read-only new balance is not greyed.
+TEST_F(Ledger, TheAmountBoxesShowTheLedgerColoursOfTheHouse)
+{
+    open();
+    EXPECT_EQ(get<QLineEdit>("Text9")->palette().color(QPalette::Base), House::ledgerDebit);
+    EXPECT_EQ(get<QLineEdit>("Text11")->palette().color(QPalette::Base), House::ledgerCredit);
+    EXPECT_EQ(get<QLineEdit>("Text12")->palette().color(QPalette::Base), House::ledgerNewBalance);
 }
 
 TEST_F(Ledger, AllThreeKindsOfRowListNewestFirstAndCountInTheBalance)
@@ -197,7 +209,7 @@ TEST_F(Ledger, ARenterWithoutRoomStoresLocationZeroAndZeroAmountsAreSaved)
     seed();
     open();
     lookUp("Amina");
-    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "0     No Location");
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), ListEntry("0", "No Location"));
     set("Text10", "Opening");
     click("C1");
     EXPECT_EQ(lastMessage(), "Record Saved.");
@@ -356,7 +368,7 @@ TEST_F(Ledger, AVacatedRenterWithArrearsIsFoundAndPays)
     lookUp("5");
     EXPECT_EQ(label("Label4"), "Ali's Store");
     EXPECT_EQ(label("Label10"), "2100.00");
-    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "0     No Location");
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), ListEntry("0", "No Location"));
     entry("Final payment", "2100", "0");
     EXPECT_EQ(text("Text12"), "0");
     click("C1");

@@ -193,7 +193,7 @@ TEST_F(Billing, ARenterIsRequiredAndARenterWithoutRoomBillsLocationZero)
     seed();
     click("Command444");
     chooseRenter(2);   // Amina: ledger rows, no room/shop
-    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), "0     No Location");
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentText(), ListEntry("0", "No Location"));
     bill("10");
     EXPECT_EQ(bills("RID=3 and LID=0 and LOC=0 and Due=150"), 1);
 }

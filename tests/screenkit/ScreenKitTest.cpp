@@ -3,11 +3,13 @@
 #include "ScreenTest.h"
 #include "data/FlexGrid.h"
 #include "input/WanButtonPNG.h"
+#include "screenkit/HouseLook.h"
 #include "screenkit/Screen.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <stdexcept>
 
@@ -83,6 +85,14 @@ TEST_F(ScreenKit, TheFixedWindowIsCentredAtItsFirstShowingOnly)
     screen->move(area.topLeft() + QPoint(10, 20));
     screen->show();
     EXPECT_EQ(screen->pos(), area.topLeft() + QPoint(10, 20));
+}
+
+// The probe never asks for a background: the kit paints every screen's.
+TEST_F(ScreenKit, EveryScreenHasTheHouseBackground)
+{
+    open();
+    EXPECT_TRUE(screen->autoFillBackground());
+    EXPECT_EQ(screen->palette().color(QPalette::Window), House::background);
 }
 
 TEST_F(ScreenKit, BoxesGridsAndPictureButtonsCarryAccessibleNames)
