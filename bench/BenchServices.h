@@ -37,13 +37,6 @@ private:
     bool printAll_;
 };
 
-class NoDialogs : public FileDialogs {
-public:
-    QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-};
-
 class FixedToday : public Clock {
 public:
     QDate today() const override { return {2026, 12, 10}; }
@@ -53,7 +46,7 @@ public:
 inline std::unique_ptr<AppContext> makeApp(const QString& folder, bool answerYes = false, bool printAll = false)
 {
     return std::make_unique<AppContext>(folder, std::make_unique<Messages>(answerYes, printAll),
-                                        std::make_unique<NoDialogs>(), std::make_unique<FixedToday>(), nullptr);
+                                        MakeNoDialogs(), std::make_unique<FixedToday>(), nullptr);
 }
 
 // A benchmark's command line: "--db=PATH" names the ten-year building, made

@@ -247,15 +247,8 @@ void Database::exec(const QString& sql)
 
 ResultSet Database::select(const QString& sql)
 {
-    requireOpen(sql);
-    BusyWait wait(*this);
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(TranslateSql(sql)))
-        throw DbError(describe(q.lastError()), sql);
-    ResultSet rs = ResultSet::read(q);
-    if (q.lastError().isValid())
-        throw DbError(describe(q.lastError()), sql);
+    ResultSet rs;
+    selectEach(sql, [&rs](QSqlQuery& q) { rs = ResultSet::read(q); });
     return rs;
 }
 
