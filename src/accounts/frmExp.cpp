@@ -83,7 +83,7 @@ void frmExp::buildEntryTab()
     Frame1 = make<QFrame>("Frame1", tab);
     Text1 = make<QLineEdit>("Text1", Frame1);
     Text1->setReadOnly(true);
-    dates = new DateEntrySet(app_, DateSetFor(DateSetKind::ExpenseDate), Frame1);
+    entryDate = new DateEntrySet(app_, DateSetFor(DateSetKind::ExpenseDate), Frame1);
     Combo3 = make<QComboBox>("Combo3", Frame1);
     Combo3->setEditable(true);   // an edited expense shows its own head text
     Text4 = make<QPlainTextEdit>("Text4", Frame1);
@@ -103,7 +103,7 @@ void frmExp::buildEntryTab()
 
     auto* form = new QFormLayout;
     captionedRow(form, "lblSNo", QStringLiteral("SNO."), Text1);
-    captionedRow(form, "lblDate", QStringLiteral("Date:"), dates);
+    captionedRow(form, "lblDate", QStringLiteral("Date:"), entryDate);
     captionedRow(form, "lblHead", QStringLiteral("Exp. Head:"), Combo3);
     captionedRow(form, "lblDetails", QStringLiteral("Details:"), Text4);
     captionedRow(form, "lblAmount", QStringLiteral("Amount:"), Text5);
@@ -143,9 +143,9 @@ void frmExp::buildSearchTab()
     Frame2 = make<QGroupBox>("Frame2", QStringLiteral("Criteria"), tab);
     Check1 = make<QCheckBox>("Check1", QStringLiteral("Date"), Frame2);
     Label2_0 = makeCaption("Label2_0", QStringLiteral("From:"), Frame2);
-    dates1 = new DateEntrySet(app_, DateSetFor(DateSetKind::ExpenseFrom), Frame2);
+    fromDate = new DateEntrySet(app_, DateSetFor(DateSetKind::ExpenseFrom), Frame2);
     Label2_1 = makeCaption("Label2_1", QStringLiteral("To:"), Frame2);
-    dates2 = new DateEntrySet(app_, DateSetFor(DateSetKind::ExpenseTo), Frame2);
+    toDate = new DateEntrySet(app_, DateSetFor(DateSetKind::ExpenseTo), Frame2);
     Check2 = make<QCheckBox>("Check2", QStringLiteral("Head"), Frame2);
     Combo1 = make<QComboBox>("Combo1", Frame2);
     Combo1->setToolTip(QStringLiteral("Expense head"));
@@ -155,15 +155,15 @@ void frmExp::buildSearchTab()
     MSS->setToolTip(QStringLiteral("Expenses chosen"));
     Label4 = make<QLabel>("Label4", QStringLiteral("0.00"), tab);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labelFor(Label2_0, dates1->tPDt);
-    labelFor(Label2_1, dates2->tPDt);
+    labelFor(Label2_0, fromDate->tPDt);
+    labelFor(Label2_1, toDate->tPDt);
 
     auto* grid = new QGridLayout(Frame2);
     grid->addWidget(Check1, 0, 0);
     grid->addWidget(Label2_0, 0, 1);
-    grid->addWidget(dates1, 0, 2);
+    grid->addWidget(fromDate, 0, 2);
     grid->addWidget(Label2_1, 0, 3);
-    grid->addWidget(dates2, 0, 4);
+    grid->addWidget(toDate, 0, 4);
     grid->addWidget(Check2, 1, 0);
     grid->addWidget(Combo1, 1, 1, 1, 4);
     grid->addWidget(Command6, 0, 5);
@@ -176,8 +176,8 @@ void frmExp::buildSearchTab()
     SST->addTab(tab, QStringLiteral("Search and Report"));
 
     const auto dateCriterion = [this](bool on) {
-        dates1->setBoxesEnabled(on);
-        dates2->setBoxesEnabled(on);
+        fromDate->setBoxesEnabled(on);
+        toDate->setBoxesEnabled(on);
         Label2_0->setEnabled(on);
         Label2_1->setEnabled(on);
     };
@@ -245,7 +245,7 @@ void frmExp::ClearAll()
     Text4->clear();
     Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Expenses"), QStringLiteral("SNO"))));
     Text2->setText(QString::number(NextId(app_.db, QStringLiteral("ExpHead"), QStringLiteral("EHead"))));
-    for (DateEntrySet* set : {dates, dates1, dates2})
+    for (DateEntrySet* set : {entryDate, fromDate, toDate})
         set->ShowWorkingDate();
 }
 
@@ -270,10 +270,10 @@ frmExp::ExpenseFilter frmExp::BuildExpenseFilter()
     QString dateFilter = QStringLiteral(" ");
     QString headFilter = QStringLiteral(" ");
     if (Check1->isChecked()) {
-        const std::optional<SolarDate> from = dateOf(*dates1, QStringLiteral("From Date"));
+        const std::optional<SolarDate> from = dateOf(*fromDate, QStringLiteral("From Date"));
         if (!from)
             return f;
-        const std::optional<SolarDate> to = dateOf(*dates2, QStringLiteral("To Date"));
+        const std::optional<SolarDate> to = dateOf(*toDate, QStringLiteral("To Date"));
         if (!to)
             return f;
         f.from = *from;
@@ -313,7 +313,7 @@ void frmExp::saveExpense()
     }
     if (!amountsFit({Text5}))
         return;
-    const std::optional<SolarDate> date = dateOf(*dates, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*entryDate, QStringLiteral("Date"));
     if (!date)
         return;
     const qint64 sno = ValInt(Text1->text());
@@ -339,7 +339,7 @@ void frmExp::loadExpense()
     if (row == 0)
         return;
     const auto fields = TextToFields(AsGrd->textMatrix(row, ExpDated));
-    dates->setTexts(fields[0], fields[1], fields[2]);
+    entryDate->setTexts(fields[0], fields[1], fields[2]);
     Text1->setText(AsGrd->textMatrix(row, ExpSNO));
     Combo3->setEditText(AsGrd->textMatrix(row, ExpHD) + QStringLiteral("    ") + AsGrd->textMatrix(row, ExpName));
     Text4->setPlainText(AsGrd->textMatrix(row, ExpDetails));

@@ -66,7 +66,7 @@ private:
     // "Add Expenses"
     QFrame* Frame1;
     QLineEdit* Text1;           // expense number, locked
-    DateEntrySet* dates;        // tPDt, tPMnt, tPyr: the expense's date
+    DateEntrySet* entryDate;    // tPDt, tPMnt, tPyr: the expense's date
     QComboBox* Combo3;          // expense head, "number      name"; chosen, not typed
     QPlainTextEdit* Text4;      // details
     QLineEdit* Text5;           // amount
@@ -82,9 +82,9 @@ private:
     QGroupBox* Frame2;          // "Criteria"
     QCheckBox* Check1;          // "Date": the range applies
     QLabel* Label2_0;           // "From:"
-    DateEntrySet* dates1;       // tPDt1, tPMnt1, tPyr1: start of the range
+    DateEntrySet* fromDate;     // tPDt1, tPMnt1, tPyr1: start of the range
     QLabel* Label2_1;           // "To:"
-    DateEntrySet* dates2;       // tPDt2, tPMnt2, tPyr2: end of the range
+    DateEntrySet* toDate;       // tPDt2, tPMnt2, tPyr2: end of the range
     QCheckBox* Check2;          // "Head": the head applies
     QComboBox* Combo1;          // the head to list
     WanButtonPNG* Command6;     // "Show List"

@@ -48,13 +48,13 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Text3 = make<QLineEdit>("Text3", Frame1);
     Text4 = make<QLineEdit>("Text4", Frame1);
     Text5 = make<QLineEdit>("Text5", Frame1);
-    dates1 = new DateEntrySet(app, DateSetFor(DateSetKind::InvestorFrom), Frame1);
+    fromDate = new DateEntrySet(app, DateSetFor(DateSetKind::InvestorFrom), Frame1);
     Check1 = make<QCheckBox>("Check1", kActiveYes, Frame1);
     Check1->setChecked(true);
     Label1_5 = makeCaption("Label1_5", QStringLiteral("To Date:"), Frame1);
     Frame3 = make<QFrame>("Frame3", Frame1);
-    dates2 = new DateEntrySet(app, DateSetFor(DateSetKind::InvestorTo), Frame3);
-    (new QVBoxLayout(Frame3))->addWidget(dates2);
+    toDate = new DateEntrySet(app, DateSetFor(DateSetKind::InvestorTo), Frame3);
+    (new QVBoxLayout(Frame3))->addWidget(toDate);
     Frame3->layout()->setContentsMargins(0, 0, 0, 0);
     Label1_7 = makeCaption("Label1_7", QStringLiteral("Remarks:"), Frame1);
     Text6 = make<QPlainTextEdit>("Text6", Frame1);
@@ -82,12 +82,12 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     captionedRow(form, "Label1_2", QStringLiteral("Address:"), Text3);
     captionedRow(form, "Label1_3", QStringLiteral("Contact:"), Text4);
     captionedRow(form, "Label1_4", QStringLiteral("Investment:"), Text5);
-    captionedRow(form, "Label1_6", QStringLiteral("From Date:"), dates1);
+    captionedRow(form, "Label1_6", QStringLiteral("From Date:"), fromDate);
     form->addRow(QString(), Check1);
     // The rows of an investor who left, in a form of their own below the
     // check box: appearing, they move nothing above them.
     auto* leaving = new QFormLayout;
-    labelFor(Label1_5, dates2->tPDt);
+    labelFor(Label1_5, toDate->tPDt);
     leaving->addRow(Label1_5, Frame3);
     labelFor(Label1_7, Text6);
     leaving->addRow(Label1_7, Text6);
@@ -102,7 +102,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
         captionWidth = std::max(captionWidth, caption->sizeHint().width());
     for (QWidget* caption : captions)
         caption->setMinimumWidth(captionWidth);
-    for (QWidget* w : std::initializer_list<QWidget*>{dates1, dates2, Frame3})
+    for (QWidget* w : std::initializer_list<QWidget*>{fromDate, toDate, Frame3})
         w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* buttons = new QHBoxLayout;
     for (WanButtonPNG* b : {Command111, Command444, Command222, Command333, Command555}) {
@@ -161,8 +161,8 @@ void frmInvestors::ClearAll()
         box->clear();
     Text6->clear();
     Text1->setText(QString::number(NextId(app_.db, QStringLiteral("Investors"), QStringLiteral("PID"))));
-    dates1->ShowWorkingDate();
-    dates2->ShowWorkingDate();
+    fromDate->ShowWorkingDate();
+    toDate->ShowWorkingDate();
 }
 
 void frmInvestors::ShowInvestors()
@@ -199,10 +199,10 @@ void frmInvestors::save()
         Text5->setText(QStringLiteral("0"));
     if (Text6->toPlainText().trimmed().isEmpty())
         Text6->setPlainText(QStringLiteral("."));
-    const std::optional<SolarDate> from = dateOf(*dates1, QStringLiteral("From Date"));
+    const std::optional<SolarDate> from = dateOf(*fromDate, QStringLiteral("From Date"));
     if (!from)
         return;
-    const std::optional<SolarDate> to = dateOf(*dates2, QStringLiteral("To Date"));
+    const std::optional<SolarDate> to = dateOf(*toDate, QStringLiteral("To Date"));
     if (!to)
         return;
     if (!amountsFit({Text5}))
@@ -219,11 +219,11 @@ void frmInvestors::save()
     }
     // An investor leaves after joining; the row is left unsaved.
     if (!Check1->isChecked() && *to < *from) {
-        msg("To Date " + dates2->dayText() + u'-' + dates2->monthText() + u'-' + dates2->yearText() +
-                " is before From Date " + dates1->dayText() + u'-' + dates1->monthText() + u'-' + dates1->yearText() +
+        msg("To Date " + toDate->dayText() + u'-' + toDate->monthText() + u'-' + toDate->yearText() +
+                " is before From Date " + fromDate->dayText() + u'-' + fromDate->monthText() + u'-' + fromDate->yearText() +
                 QStringLiteral("."),
             QStringLiteral("Date"), MsgIcon::Critical);
-        dates2->tPDt->setFocus();
+        toDate->tPDt->setFocus();
         return;
     }
     rs.setValue(QStringLiteral("PName"), Text2->text().trimmed());
@@ -254,11 +254,11 @@ void frmInvestors::loadSelected()
     Text4->setText(MSM->textMatrix(row, InvContact));
     Text5->setText(MSM->textMatrix(row, InvAmount));
     const auto from = TextToFields(MSM->textMatrix(row, InvFromDate));
-    dates1->setTexts(from[0], from[1], from[2]);
-    const QString toDate = MSM->textMatrix(row, InvToDate);
-    if (toDate != QLatin1String("0")) {
-        const auto to = TextToFields(toDate);
-        dates2->setTexts(to[0], to[1], to[2]);
+    fromDate->setTexts(from[0], from[1], from[2]);
+    const QString toText = MSM->textMatrix(row, InvToDate);
+    if (toText != QLatin1String("0")) {
+        const auto to = TextToFields(toText);
+        toDate->setTexts(to[0], to[1], to[2]);
     }
     Text6->setPlainText(MSM->textMatrix(row, InvRemarks));
     Check1->setChecked(MSM->textMatrix(row, InvAct) == QLatin1String("True"));

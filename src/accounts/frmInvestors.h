@@ -43,11 +43,11 @@ private:
     QLineEdit* Text3;           // address
     QLineEdit* Text4;           // contact
     QLineEdit* Text5;           // amount invested
-    DateEntrySet* dates1;       // tPDt1, tPMnt1, tPyr1: "From Date:"
+    DateEntrySet* fromDate;     // tPDt1, tPMnt1, tPyr1: "From Date:"
     QCheckBox* Check1;          // "Active (Yes)"
     QLabel* Label1_5;           // "To Date:"
     QFrame* Frame3;             // holds the To date set
-    DateEntrySet* dates2;       // tPDt2, tPMnt2, tPyr2: "To Date:"
+    DateEntrySet* toDate;       // tPDt2, tPMnt2, tPyr2: "To Date:"
     QLabel* Label1_7;           // "Remarks:"
     QPlainTextEdit* Text6;      // remarks of an investor who left
     WanButtonPNG* Command111;   // "Save"

@@ -50,7 +50,7 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Label4 = makeValueField("Label4", FrmMn);
     Label5 = makeValueField("Label5", FrmMn);
     Label6 = makeValueField("Label6", FrmMn);
-    dates = new DateEntrySet(app, DateSetFor(DateSetKind::PersonLedgerDate), FrmMn);
+    entryDate = new DateEntrySet(app, DateSetFor(DateSetKind::PersonLedgerDate), FrmMn);
     Text10 = make<QLineEdit>("Text10", FrmMn);
     Text9 = make<QLineEdit>("Text9", FrmMn);
     Text11 = make<QLineEdit>("Text11", FrmMn);
@@ -75,7 +75,7 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     captionedRow(form, row, "lblName", QStringLiteral("Name"), Label4);
     captionedRow(form, row, "lblContact", QStringLiteral("Contact"), Label5);
     captionedRow(form, row, "lblPrev", QStringLiteral("Prev Bal"), Label6);
-    captionedRow(form, row, "lblDate", QStringLiteral("Date:"), dates);
+    captionedRow(form, row, "lblDate", QStringLiteral("Date:"), entryDate);
     captionedRow(form, row, "lblDetails", QStringLiteral("Details"), Text10);
     captionedRow(form, row, "lblDue", QStringLiteral("Recovery (Due)"), Text9);
     captionedRow(form, row, "lblPaid", QStringLiteral("Payments"), Text11);
@@ -147,7 +147,7 @@ void frmSuppAcc::ClearAll()
 {
     for (QLineEdit* box : {Text7, Text10, Text9, Text11, Text12})
         box->clear();
-    dates->ShowWorkingDate();
+    entryDate->ShowWorkingDate();
 }
 
 void frmSuppAcc::ShowPersonLedger(qint64 person)
@@ -245,7 +245,7 @@ void frmSuppAcc::save()
     }
     if (!amountsFit({Text9, Text11}))
         return;
-    const std::optional<SolarDate> date = dateOf(*dates, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*entryDate, QStringLiteral("Date"));
     if (!date)
         return;
 
@@ -290,7 +290,7 @@ void frmSuppAcc::loadSelected()
     Text11->setText(MSCD->textMatrix(row, LedgerAmtPaid));
     Text12->setText(MSCD->textMatrix(row, LedgerBalance));
     const auto fields = TextToFields(MSCD->textMatrix(row, LedgerDated));
-    dates->setTexts(fields[0], fields[1], fields[2]);
+    entryDate->setTexts(fields[0], fields[1], fields[2]);
     const ValueArray person =
         ReadRowToArray(app_.db, "select SName,Contact from Persons where SID=" + SqlNumber(person_), 2);
     Label4->setText(person[0].toString().trimmed());
@@ -321,7 +321,7 @@ void frmSuppAcc::clearEntry()
     for (QLabel* label : {Label7, Label5, Label4, Label6})
         label->clear();
     entryRow_ = -1;
-    dates->ShowWorkingDate();
+    entryDate->ShowWorkingDate();
     Text7->setFocus();
 }
 

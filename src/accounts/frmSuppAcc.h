@@ -46,7 +46,7 @@ private:
     QLabel* Label4;             // person's name
     QLabel* Label5;             // person's contact
     QLabel* Label6;             // balance before this entry
-    DateEntrySet* dates;        // tPDt, tPMnt, tPyr: the entry's date
+    DateEntrySet* entryDate;    // tPDt, tPMnt, tPyr: the entry's date
     QLineEdit* Text10;          // details
     QLineEdit* Text9;           // "Recovery (Due)": raises the balance
     QLineEdit* Text11;          // "Payments": lowers the balance

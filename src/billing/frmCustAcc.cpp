@@ -52,7 +52,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Combo1->setEditable(true);   // holds the "No Location" entry and rooms no longer listed
     Text1 = makeBox("Text1", FrmMn);
     Text1->setAlignment(Qt::AlignCenter);
-    DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::LedgerDate), FrmMn);
+    entryDate = make<DateEntrySet>("entryDate", app_, DateSetFor(DateSetKind::LedgerDate), FrmMn);
     Option1 = make<QRadioButton>("Option1", QStringLiteral("Rent"), FrmMn);
     Option2 = make<QRadioButton>("Option2", QStringLiteral("Billing"), FrmMn);
     Option1->setChecked(true);
@@ -106,7 +106,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     captionedRow(entry, row, "LabelAddress", QStringLiteral("Address"), Label5);
     captionedRow(entry, row, "LabelRoom", QStringLiteral("Room/Shop"), Combo1);
     captionedRow(entry, row, "LabelMonth", QStringLiteral("Month:"), Text1);
-    captionedRow(entry, row, "LabelDate", QStringLiteral("Date:"), DateSet);
+    captionedRow(entry, row, "LabelDate", QStringLiteral("Date:"), entryDate);
     auto* options = new QWidget(FrmMn);
     auto* optionLayout = new QHBoxLayout(options);
     optionLayout->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +172,7 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     KeyRule::selectAllOnFocus(Text11);
     for (WanButtonPNG* b : {C1, C2, Command2, Command1})
         KeyRule::buttonKeys(b);
-    tabOrder({Text7, Combo1, Text1, DateSet, Option1, Option2, Text10, Text9, Text11, Text12, C1, C2, Command2,
+    tabOrder({Text7, Combo1, Text1, entryDate, Option1, Option2, Text10, Text9, Text11, Text12, C1, C2, Command2,
               Command222, Command1, MSCD});
 
     onTextChange(Text9, [this] { recomputeNewBal(); });
@@ -214,8 +214,8 @@ void frmCustAcc::ClearAll()
     guard([this] { ShowLedger(kNobodyChosen); });
     editMode_ = false;
     storedDue_ = storedRec_ = 0;
-    DateSet->ShowWorkingDate();
-    Text1->setText(DateSet->monthText() + u'-' + DateSet->yearText());
+    entryDate->ShowWorkingDate();
+    Text1->setText(entryDate->monthText() + u'-' + entryDate->yearText());
     Label7->clear();
     heldRow_ = 0;
     Label5->clear();
@@ -292,11 +292,11 @@ void frmCustAcc::save()
     }
     if (!amountsFit({Text9, Text11}))
         return;
-    const std::optional<SolarDate> date = dateOf(*DateSet, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*entryDate, QStringLiteral("Date"));
     if (!date)
         return;
     if (blank(Text1->text()))
-        Text1->setText(DateSet->monthText() + u'-' + DateSet->yearText());
+        Text1->setText(entryDate->monthText() + u'-' + entryDate->yearText());
 
     const qint64 renter = ValInt(Text7->text());
     const bool rent = Option1->isChecked();
@@ -339,7 +339,7 @@ void frmCustAcc::loadSelectedRow()
         return;
     }
     const auto fields = TextToFields(MSCD->textMatrix(row, LedgerDated));
-    DateSet->setTexts(fields[0], fields[1], fields[2]);
+    entryDate->setTexts(fields[0], fields[1], fields[2]);
     editMode_ = true;
     storedDue_ = Val(MSCD->textMatrix(row, LedgerRent));
     storedRec_ = Val(MSCD->textMatrix(row, LedgerRec));

@@ -50,7 +50,7 @@ private:
     QLabel* Label5;             // renter's address
     QComboBox* Combo1;          // the renter's rooms/shops, "number      name"
     QLineEdit* Text1;           // month text
-    DateEntrySet* DateSet;      // tPDt, tPMnt, tPyr and their pick lists
+    DateEntrySet* entryDate;    // tPDt, tPMnt, tPyr and their pick lists
     QRadioButton* Option1;      // "Rent"
     QRadioButton* Option2;      // "Billing"
     QLineEdit* Text10;          // details

@@ -48,7 +48,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     LabelHeading = makeTitleBand("LabelHeading", QStringLiteral("Elictricty Billing "), frmMn);
     Text1 = makeBox("Text1", frmMn);
     Text1->setReadOnly(true);
-    DateSet = make<DateEntrySet>("DateSet", app_, DateSetFor(DateSetKind::BillDate), frmMn);
+    entryDate = make<DateEntrySet>("entryDate", app_, DateSetFor(DateSetKind::BillDate), frmMn);
     Combo2 = make<QComboBox>("Combo2", frmMn);
     Combo1 = make<QComboBox>("Combo1", frmMn);
     Combo1->setEditable(true);   // holds the "No Location" entry and a loaded bill's room/shop
@@ -91,7 +91,7 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     auto* entry = new QGridLayout;
     int row = 0;
     captionedRow(entry, row, "LabelTrID", QStringLiteral("Tr. ID:"), Text1);
-    captionedRow(entry, row, "LabelDate", QStringLiteral("Date:"), DateSet);
+    captionedRow(entry, row, "LabelDate", QStringLiteral("Date:"), entryDate);
     captionedRow(entry, row, "LabelRenter", QStringLiteral("Renter:"), Combo2);
     captionedRow(entry, row, "LabelRoom", QStringLiteral("Room/Shop:"), Combo1);
     captionedRow(entry, row, "LabelMonth", QStringLiteral("Billing Month"), Text2);
@@ -176,8 +176,8 @@ void frmEbill::ClearAll()
     renterChanged();
     Text5->setText(QStringLiteral("0"));
     Command111->setEnabled(true);
-    DateSet->ShowWorkingDate();
-    Text2->setText(DateSet->monthText() + u'-' + DateSet->yearText());
+    entryDate->ShowWorkingDate();
+    Text2->setText(entryDate->monthText() + u'-' + entryDate->yearText());
     tryExec(InfoRows::zeroEmptyUnitPrice());
     Text6->setText(InfoRows::unitPrice(app_.db));
 }
@@ -243,7 +243,7 @@ void frmEbill::save()
     }
     if (!amountsFit({Text3, Text4, Text6, Text7}))
         return;
-    const std::optional<SolarDate> date = dateOf(*DateSet, QStringLiteral("Date"));
+    const std::optional<SolarDate> date = dateOf(*entryDate, QStringLiteral("Date"));
     if (!date)
         return;
     if (blank(Text9->toPlainText()))
@@ -284,7 +284,7 @@ void frmEbill::loadSelectedBill()
     heldBill_ = ValInt(MSM->textMatrix(row, BillTrID));
     Text1->setText(MSM->textMatrix(row, BillTrID));
     const auto fields = TextToFields(MSM->textMatrix(row, BillDated));
-    DateSet->setTexts(fields[0], fields[1], fields[2]);
+    entryDate->setTexts(fields[0], fields[1], fields[2]);
     Text2->setText(MSM->textMatrix(row, BillMont));
     Text4->setText(MSM->textMatrix(row, BillNewR));
     Text5->setText(MSM->textMatrix(row, BillUnits));

@@ -41,7 +41,7 @@ private:
     QFrame* frmMn;              // the content, centred across the window
     QLabel* LabelHeading;       // "Elictricty Billing "
     QLineEdit* Text1;           // number of the bill, locked
-    DateEntrySet* DateSet;      // tPDt, tPMnt, tPyr and their pick lists
+    DateEntrySet* entryDate;    // tPDt, tPMnt, tPyr and their pick lists
     QComboBox* Combo2;          // renters, "number      name"
     QComboBox* Combo1;          // the renter's rooms/shops
     QLineEdit* Text2;           // billing month

@@ -67,8 +67,8 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     lblTitle = makeTitleBand("lblTitle", kTitle, Frame1);
     DateSetConfig month = DateSetFor(DateSetKind::SummaryMonth);
     month.monthCheck = true;
-    monthSet = new DateEntrySet(app_, month, Frame1);
-    monthSet->setObjectName(QStringLiteral("monthSet"));
+    chargeMonth = new DateEntrySet(app_, month, Frame1);
+    chargeMonth->setObjectName(QStringLiteral("chargeMonth"));
     MSG = make<FlexGrid>("MSG", Frame1);
     MSG->setToolTip(QStringLiteral("Allotments to charge"));
     MSG->setTickColumn(ColTick);
@@ -78,7 +78,7 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     cmdClose = makeButton("cmdClose", QStringLiteral("Close"), Frame1);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(monthSet);
+    top->addWidget(chargeMonth);
     top->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblCount);
@@ -100,8 +100,8 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
 
     onClick(cmdGenerate, [this] { generate(); });
     onClick(cmdClose, [this] { closeScreen(); });
-    onTextChange(monthSet->tPMnt, [this] { ShowList(); });
-    onTextChange(monthSet->tPyr, [this] { ShowList(); });
+    onTextChange(chargeMonth->tPMnt, [this] { ShowList(); });
+    onTextChange(chargeMonth->tPyr, [this] { ShowList(); });
     connect(MSG, &FlexGrid::cellTicked, this, [this](int row, int, bool ticked) {
         const QString key = allotmentKey(MSG->textMatrix(row, ColRID), MSG->textMatrix(row, ColLID));
         if (ticked)
@@ -112,15 +112,15 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     });
 
     guard([this] {
-        monthSet->ShowWorkingDate();
+        chargeMonth->ShowWorkingDate();
         ShowList();
     });
 }
 
 bool frmGenerateMonth::chosenMonth(int& month, int& year, QString* why) const
 {
-    const QString m = monthSet->monthText().trimmed();
-    const QString y = monthSet->yearText().trimmed();
+    const QString m = chargeMonth->monthText().trimmed();
+    const QString y = chargeMonth->yearText().trimmed();
     if (!FieldsToDate(QStringLiteral("1"), m, y)) {
         if (why)
             *why = QStringLiteral("The month ") + m + QLatin1Char('-') + y + QStringLiteral(" is not a month.");
@@ -208,7 +208,7 @@ void frmGenerateMonth::generate()
     QString why;
     if (!chosenMonth(month, year, &why)) {
         msg(why, kTitle, MsgIcon::Critical);
-        monthSet->tPMnt->setFocus();
+        chargeMonth->tPMnt->setFocus();
         return;
     }
     ShowList();   // what the database holds now, the user's unticks kept

@@ -31,7 +31,7 @@ private:
 
     QFrame* Frame1;             // the content, centred
     QLabel* lblTitle;           // "Generate Month" band
-    DateEntrySet* monthSet;     // month and year of the charge
+    DateEntrySet* chargeMonth;  // month and year of the charge
     FlexGrid* MSG;              // allotments: tick, renter, room/shop, rent, state
     QLabel* lblCount;           // number of ticked lines to charge
     QLabel* lblTotal;           // their total rent

@@ -86,7 +86,7 @@ void frmRes::buildDetails()
     text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text6->setTabChangesFocus(true);
     text6->setFixedHeight(text6->fontMetrics().height() * 3 + 12);
-    Date1 = new DateEntrySet(app_, DateSetFor(DateSetKind::RenterFrom), Frame1);
+    sinceDate = new DateEntrySet(app_, DateSetFor(DateSetKind::RenterFrom), Frame1);
     Image1 = make<PictureBox>("Image1", Frame1);
     Image1->setToolTip(QStringLiteral("Double click to Edit the picture"));
     Image1->setFixedSize(150, 170);
@@ -113,7 +113,7 @@ void frmRes::buildDetails()
     captionedRow(fields, row, "LblContact3", QStringLiteral("Contact #3:"), Text11, Qt::AlignRight);
     captionedRow(fields, row, "LblRef", QStringLiteral("Ref #:"), Text5, Qt::AlignRight);
     captionedRow(fields, row, "LblRemarks", QStringLiteral("Remarks:"), text6, Qt::AlignTop | Qt::AlignRight);
-    captionedRow(fields, row, "LblFromDate", QStringLiteral("From Date:"), Date1, Qt::AlignRight);
+    captionedRow(fields, row, "LblFromDate", QStringLiteral("From Date:"), sinceDate, Qt::AlignRight);
     Text1->setMaximumWidth(90);
 
     auto* picture = new QVBoxLayout;
@@ -151,7 +151,7 @@ void frmRes::buildAllotment()
     Combo1 = make<QComboBox>("Combo1", Frame2);
     Combo1->setEditable(true);   // an edited allotment is written into it
     Text8 = makeBox("Text8", Frame2);
-    Date2 = new DateEntrySet(app_, DateSetFor(DateSetKind::AllotmentFrom), Frame2);
+    allottedDate = new DateEntrySet(app_, DateSetFor(DateSetKind::AllotmentFrom), Frame2);
     cmdRef = makePictureButton("cmdRef", {}, QStyle::SP_BrowserReload, QStringLiteral("Refresh"), Frame2);
     CmdAdd = makePictureButton("CmdAdd", {}, QStyle::SP_FileDialogNewFolder, QStringLiteral("Add Room/Shop"), Frame2);
     MSF = make<FlexGrid>("MSF", Frame2);
@@ -167,7 +167,7 @@ void frmRes::buildAllotment()
     captionedRow(fields, row, "LblSearch", QStringLiteral("Search:"), Text9, Qt::AlignRight);
     captionedRow(fields, row, "LblRoom", QStringLiteral("Room/Shop:"), Combo1, Qt::AlignRight);
     captionedRow(fields, row, "LblRent", QStringLiteral("Monthly Rent:"), Text8, Qt::AlignRight);
-    captionedRow(fields, row, "LblAllotDate", QStringLiteral("From Date:"), Date2, Qt::AlignRight);
+    captionedRow(fields, row, "LblAllotDate", QStringLiteral("From Date:"), allottedDate, Qt::AlignRight);
     auto* actions = new QVBoxLayout;
     actions->addWidget(cmdRef);
     actions->addWidget(CmdAdd);
@@ -263,8 +263,8 @@ void frmRes::ClearAll()
     fillVacantLocations(kVacantLocations);
     SetAllotmentEnabled(false);
     ShowAllotments(kNobodyChosen);
-    Date1->ShowWorkingDate();
-    Date2->ShowWorkingDate();
+    sinceDate->ShowWorkingDate();
+    allottedDate->ShowWorkingDate();
 }
 
 void frmRes::ClearTemp()
@@ -301,7 +301,7 @@ void frmRes::loadRenter()
     Text5->setText(cell(RenterRegNo));
     text6->setPlainText(cell(RenterRemarks));
     const auto from = TextToFields(cell(RenterFromDate));
-    Date1->setTexts(from[0], from[1], from[2]);
+    sinceDate->setTexts(from[0], from[1], from[2]);
     Check1->setChecked(cell(RenterAct) == QLatin1String("True"));
     ShowAllotments(renterNumber());
     ShowPicture(renterNumber());
@@ -335,9 +335,9 @@ void frmRes::save()
     }
     if (text6->toPlainText().trimmed().isEmpty())
         text6->setPlainText(QStringLiteral("."));
-    const std::optional<SolarDate> from = dateOf(*Date1, QStringLiteral("From Date"));
+    const std::optional<SolarDate> from = dateOf(*sinceDate, QStringLiteral("From Date"));
     if (!from) {
-        Date1->tPDt->setFocus();
+        sinceDate->tPDt->setFocus();
         return;
     }
     // Renters are numbered from 1: an empty or zero number takes the next one.
@@ -457,7 +457,7 @@ void frmRes::chooseLocation()
 void frmRes::refreshAllotment()
 {
     fillVacantLocations(kVacantLocations);
-    Date2->ShowWorkingDate();
+    allottedDate->ShowWorkingDate();
 }
 
 void frmRes::addAllotment()
@@ -484,9 +484,9 @@ void frmRes::addAllotment()
     }
     if (!amountsFit({Text8}))
         return;
-    const std::optional<SolarDate> from = dateOf(*Date2, QStringLiteral("From Date"));
+    const std::optional<SolarDate> from = dateOf(*allottedDate, QStringLiteral("From Date"));
     if (!from) {
-        Date2->tPDt->setFocus();
+        allottedDate->tPDt->setFocus();
         return;
     }
     const qint64 location = ListEntryNumber(Combo1->currentText());
@@ -557,7 +557,7 @@ void frmRes::AddFirstRent(qint64 renter, qint64 location, const SolarDate& from)
     rs.setValue(QStringLiteral("TrDate"), from.toText());
     rs.setValue(QStringLiteral("LOC"), 1);
     rs.setValue(QStringLiteral("TrType"), QStringLiteral("Rent"));
-    rs.setValue(QStringLiteral("mont"), Date2->monthText() + u'-' + Date2->yearText());
+    rs.setValue(QStringLiteral("mont"), allottedDate->monthText() + u'-' + allottedDate->yearText());
     rs.setValue(QStringLiteral("LID"), location);
     rs.setValue(QStringLiteral("Details"), QStringLiteral("Rent While adding room/shop"));
     rs.setValue(QStringLiteral("Due"), Val(Text8->text()));
@@ -574,7 +574,7 @@ void frmRes::editAllotment()
     Combo1->setEditText(MSF->textMatrix(row, AllotLID) + QStringLiteral("       ") + MSF->textMatrix(row, AllotLName));
     Text8->setText(MSF->textMatrix(row, AllotMonthly));
     const auto from = TextToFields(MSF->textMatrix(row, AllotFDate));
-    Date2->setTexts(from[0], from[1], from[2]);
+    allottedDate->setTexts(from[0], from[1], from[2]);
     editedLocation_ = ValInt(MSF->textMatrix(row, AllotLID));
 }
 

@@ -77,7 +77,7 @@ private:
     QLineEdit* Text11;          // third contact number
     QLineEdit* Text5;           // reference number
     QPlainTextEdit* text6;      // remarks, several lines
-    DateEntrySet* Date1;        // date-entry set 1: with the building since
+    DateEntrySet* sinceDate;    // date-entry set 1: with the building since
     PictureBox* Image1;         // the renter's picture; double click to change
     QCheckBox* Check1;          // active, "Active (Yes)" / "Active (No)"
     WanButtonPNG* Command111;   // "Save"
@@ -98,7 +98,7 @@ private:
     QLineEdit* Text9;           // search of the vacant rooms/shops
     QComboBox* Combo1;          // vacant room/shop: "number      name"
     QLineEdit* Text8;           // agreed monthly rent
-    DateEntrySet* Date2;        // date-entry set 2: allotted from
+    DateEntrySet* allottedDate; // date-entry set 2: allotted from
     WanButtonPNG* cmdRef;       // refresh the vacant list and the date
     WanButtonPNG* CmdAdd;       // allot the room/shop (also stores an edit)
     FlexGrid* MSF;              // the renter's rooms/shops

@@ -78,13 +78,13 @@ private:
     QRadioButton* Option5;       // "BILLING": computed electricity bills
     QCheckBox* Check3;           // "Date" - the range counts
     QLabel* Label1_0;            // "From:"
-    DateEntrySet* fromDate;      // tPDt1, tPMnt1, tPyr1 with PlstD1, PlstM1, PLstY1
+    DateEntrySet* fromDate;     // tPDt1, tPMnt1, tPyr1 with PlstD1, PlstM1, PLstY1
     QLabel* Label2;              // "To:"
-    DateEntrySet* toDate;        // tPDt2, tPMnt2, tPyr2 with PlstD2, PlstM2, PLstY2
+    DateEntrySet* toDate;       // tPDt2, tPMnt2, tPyr2 with PlstD2, PlstM2, PLstY2
     WanButtonPNG* Command333;    // "Report"
     // "Summary"
     QLabel* Label4;              // "Select Month"
-    DateEntrySet* summaryMonth;  // tPMnt, tPyr with PlstM, PLstY under "Month   Year"
+    DateEntrySet* summaryMonth; // tPMnt, tPyr with PlstM, PLstY under "Month   Year"
     QLabel* Label5;              // "Divide on Share Holders"
     QLineEdit* Text2;            // number of share holders; typing swallowed
     QWidget* UpDown1;            // the arrows stepping Text2
