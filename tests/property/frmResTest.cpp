@@ -9,8 +9,6 @@
 #include "property/frmRes.h"
 #include "reports/ReportRegistry.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 #include "screenkit/PictureBox.h"
 
 #include <QBuffer>
@@ -55,14 +53,6 @@ protected:
                    .arg(from.isEmpty() ? QString("null") : "'" + from + "'"));
     }
 
-    // A click on a grid cell, as the mouse gives it (current cell, then click).
-    void clickCell(const char* grid, int row, int col = 1)
-    {
-        auto* g = get<FlexGrid>(grid);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        ASSERT_TRUE(r.isValid()) << grid << " row " << row;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // The row of MSM showing renter `rid`; 0 when none.
     int rowOf(int rid)
     {
@@ -73,7 +63,7 @@ protected:
     {
         const int row = rowOf(rid);
         ASSERT_GT(row, 0) << "renter " << rid << " not listed";
-        clickCell("MSM", row);
+        clickRow("MSM", row);
         ASSERT_EQ(text("Text1"), QString::number(rid));
     }
     void setDate(const char* suffix, const QString& d, const QString& m, const QString& y)
@@ -337,10 +327,7 @@ TEST_F(Renters, AwkwardTextsSaveSearchShowAndPrintAsTyped)
     loadRenter(1);
     allot(12, "4500", "1", "7", "1405");
     click("Command333");
-    ReportLayout* layout = reports.made("rptRenters");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
+    const PageModel& printed = printedPage("rptRenters");
     EXPECT_EQ(printed.withText("علی رضایی").size(), 1u);
     EXPECT_EQ(printed.withText("O'Brien & Sons").size(), 1u);
     EXPECT_EQ(printed.withText("Shop 12").size(), 1u);
@@ -405,7 +392,7 @@ TEST_F(Renters, AClickLoadsTheRenterAndMovingWithTheKeysShowsOnlyItsRoomsAndPict
     EXPECT_EQ(get<FlexGrid>("MSF")->colWidth(2), 2655);
 
     // A renter without a from date loads with empty date boxes.
-    clickCell("MSM", rowOf(8));
+    clickRow("MSM", rowOf(8));
     EXPECT_EQ(text("Text2"), "Laila Noor");
     EXPECT_EQ(text("tPDt1"), "");
     EXPECT_EQ(text("tPMnt1"), "");
