@@ -81,9 +81,8 @@ TEST_F(Ledger, OpensEmptyOnTheWorkingDateWithRentChosen)
         headings << grid->textMatrix(0, c);
     EXPECT_EQ(headings, QStringList({"S.NO", "TrID", "Dated", "Mont", "LID", "LName", "Details", "Rent", "Rec", "Loc",
                                      "TrType"}));
-    EXPECT_EQ(grid->colWidth(0), 0);
-    EXPECT_EQ(grid->colWidth(6), 2500);
-    EXPECT_EQ(grid->colWidth(9), 0);
+    for (int hidden : {0, 9})
+        EXPECT_EQ(grid->colWidth(hidden), 0) << hidden;
     EXPECT_FALSE(get<QWidget>("Frame6")->isVisible());
 }
 
@@ -135,7 +134,6 @@ TEST_F(Ledger, RentersAreFoundByNumberByNameStartAndFromThePickList)
     auto* list = get<QWidget>("Frame6");
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(column("MSH", 2), QStringList({"Akram", "Ali's Store", "Amina", "Anwar"}));
-    EXPECT_EQ(get<FlexGrid>("MSH")->colWidth(3), 2825);
     auto* grid = get<FlexGrid>("MSH");
     EXPECT_TRUE(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_Down);

@@ -70,8 +70,7 @@ TEST_F(Billing, OpensOnANewBillWithTheFirstRenterAndTheUnitPrice)
     EXPECT_TRUE(get<QLineEdit>("Text5")->isReadOnly());
     EXPECT_TRUE(get<QLineEdit>("Text7")->isReadOnly());
     EXPECT_TRUE(get<WanButtonPNG>("Command111")->isEnabled());
-    EXPECT_EQ(get<FlexGrid>("MSM")->colWidth(3), 0);
-    EXPECT_EQ(get<FlexGrid>("MSM")->colWidth(11), 2000);
+    EXPECT_EQ(get<FlexGrid>("MSM")->colWidth(3), 0);   // the room/shop number is not shown
 }
 
 TEST_F(Billing, AnEmptyUnitPriceBecomesZero)

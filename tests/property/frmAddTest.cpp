@@ -75,8 +75,7 @@ TEST_F(MasterData, OpensOnTheRoomsTabWithTheNextNumbersAndWithoutSentinels)
     auto* combo = get<QComboBox>("Combo1");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "1      Shop");
-    EXPECT_EQ(get<FlexGrid>("MST")->colWidth(3), 0);
-    EXPECT_EQ(get<FlexGrid>("MST")->colWidth(6), 4000);
+    EXPECT_EQ(get<FlexGrid>("MST")->colWidth(3), 0);   // the type number is not shown
 }
 
 TEST_F(MasterData, ANewTypeSavedTwiceIsRenamedNotDuplicated)

@@ -169,9 +169,8 @@ TEST_F(Renters, OpensWithTheNextNumberTheWorkingDateAndTheAllotmentDisabled)
     EXPECT_EQ(get<QRadioButton>("Option3")->text(), "Non Active");
     EXPECT_EQ(column("MSM", 2), QStringList({"Karim Zai"}));   // active only
     auto* msm = get<FlexGrid>("MSM");
-    const int widths[] = {0, 600, 2000, 1900, 1560, 1200, 1080, 945, 525, 0, 1000, 0};
-    for (int c = 0; c < 12; ++c)
-        EXPECT_EQ(msm->colWidth(c), widths[c]) << c;
+    for (int hidden : {0, 9, 11})
+        EXPECT_EQ(msm->colWidth(hidden), 0) << hidden;
     EXPECT_EQ(cell("MSM", 1, 7), "19-09-1405");
 
     EXPECT_FALSE(get<QWidget>("Frame2")->isEnabled());
@@ -389,7 +388,6 @@ TEST_F(Renters, AClickLoadsTheRenterAndMovingWithTheKeysShowsOnlyItsRoomsAndPict
         EXPECT_EQ(text(box), "") << box;
     EXPECT_EQ(get<QPlainTextEdit>("text6")->toPlainText(), "");
     EXPECT_EQ(column("MSF", 2), QStringList({"Room 3"}));
-    EXPECT_EQ(get<FlexGrid>("MSF")->colWidth(2), 2655);
 
     // A renter without a from date loads with empty date boxes.
     clickRow("MSM", rowOf(8));

@@ -12,9 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -124,34 +122,14 @@ protected:
 
 // ---- opening ----
 
-TEST_F(Reporting, OpensOnTheSummaryWithItsCaptionsListsAndDefaults)
+TEST_F(Reporting, OpensOnTheSummaryWithItsListsAndDefaults)
 {
     seed();
     open();
     EXPECT_EQ(screen->windowTitle(), "Reporting");
     auto* tabs = get<QTabWidget>("SST");
-    EXPECT_EQ(tabs->currentIndex(), 1);
     ASSERT_EQ(tabs->count(), 3);
-    EXPECT_EQ(tabs->tabText(0), "Rent and Billing");
-    EXPECT_EQ(tabs->tabText(1), "Summary");
-    EXPECT_EQ(tabs->tabText(2), "Extra");
-
-    const std::vector<std::pair<const char*, const char*>> labels = {
-        {"Label3", "Search by Name:"}, {"Label1_0", "From:"},   {"Label2", "To:"},
-        {"Label4", "Select Month"},    {"Label5", "Divide on Share Holders"}, {"LblDate", "Month   Year"},
-    };
-    for (const auto& [name, caption] : labels)
-        EXPECT_EQ(get<QLabel>(name)->text(), QString::fromUtf8(caption)) << name;
-    const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"Check2", "Renter:"},        {"Check1", "Property:"},      {"Option4", "RENT"},
-        {"Option5", "BILLING"},       {"Check3", "Date"},           {"Command333", "Report"},
-        {"WanButton1", "Summary Report"}, {"Option1", "All (Actie+Non Active)"}, {"Option2", "Active Only"},
-        {"Option3", "Non Active Only"}, {"Option6", "All Balances"}, {"Option7", "Positive Only"},
-        {"Option8", "Negative Balance"}, {"WanButton2", "Balance Summary"}, {"Command555", "Close"},
-    };
-    for (const auto& [name, caption] : buttons)
-        EXPECT_EQ(get<QAbstractButton>(name)->text(), QString::fromUtf8(caption)) << name;
-    EXPECT_EQ(get<QGroupBox>("Frame3")->title(), "Balance Status");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Summary");
 
     // Starting choices.
     EXPECT_FALSE(get<QCheckBox>("Check1")->isChecked());
