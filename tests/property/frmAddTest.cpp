@@ -291,7 +291,7 @@ TEST_F(MasterData, ReportPrintsEveryRoomInTypeAndNumberOrderUnderTheBusinessHead
     open();
     click("WanButton2");
     const PageModel& printed = printedPage("rptRooms");
-    EXPECT_TRUE(reports.existingPreview("rptRooms")->isVisible());
+    EXPECT_TRUE(reportShown("rptRooms"));
     EXPECT_EQ(printed.withText("City Plaza").size(), 1u);
     EXPECT_EQ(printedColumn(printed, "txtLName"), QStringList({"Shop 1", "Shop 2", "Shop 3", "Room 1", "Flash room"}));
 }

@@ -8,7 +8,6 @@
 #include "input/WanButtonPNG.h"
 #include "reporting/frmReport.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,11 +109,6 @@ protected:
         return list;
     }
 
-    bool previewed(const char* layoutName) const
-    {
-        const ReportPreview* preview = reports.existingPreview(layoutName);
-        return preview && preview->isVisible();
-    }
     QString sum(const QString& sql) { return SumColumn(t.db(), sql); }
 };
 
@@ -313,7 +307,7 @@ TEST_F(Reporting, RentReportRowsAndCaptionsFollowTheCriteria)
         if (c.renter)
             chooseEntry("Combo2", QString::fromUtf8(c.renter));
         click("Command333");
-        ASSERT_TRUE(previewed("rptRentRep"));
+        ASSERT_TRUE(reportShown("rptRentRep"));
         const PageModel& page = printedPage("rptRentRep");
         EXPECT_EQ(printedColumn(page, "txtTrID"), c.trids);
         EXPECT_EQ(printedOnce(page, "Label11"), QString::fromUtf8(c.label11));
@@ -377,7 +371,7 @@ TEST_F(Reporting, BillingReportListsComputedBillsWithBothTotalsFilled)
     pick("Option5");
     setRange("1-1-1405", "28-2-1405");
     click("Command333");
-    ASSERT_TRUE(previewed("rptBillingRep"));
+    ASSERT_TRUE(reportShown("rptBillingRep"));
     const PageModel& page = printedPage("rptBillingRep");
     EXPECT_EQ(printedColumn(page, "txtTrID"), QStringList({"4", "5", "9"}));
     EXPECT_EQ(printedColumn(page, "txtUnits"), QStringList({"100", "50", "80"}));
@@ -404,7 +398,7 @@ TEST_F(Reporting, ARenterSearchMatchingNobodyGivesAnEmptyReport)
     tick("Check2", true);
     tick("Check3", false);
     click("Command333");
-    ASSERT_TRUE(previewed("rptRentRep"));
+    ASSERT_TRUE(reportShown("rptRentRep"));
     const PageModel& page = printedPage("rptRentRep");
     EXPECT_TRUE(printedColumn(page, "txtTrID").isEmpty());
     EXPECT_EQ(printedOnce(page, "Label15"), QString::fromUtf8("Renter : "));
@@ -432,7 +426,7 @@ TEST_F(Reporting, ARangeEndThatIsNoDatePrintsNothingAndSaysSo)
         tick("Check3", c.dateTicked);
         setRange(c.from, c.to);
         click("Command333");
-        EXPECT_FALSE(previewed("rptRentRep"));
+        EXPECT_FALSE(reportShown("rptRentRep"));
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().back().text, QString("%1 %2 does not exist. Correct its day, month or year.")
                                            .arg(QString(c.named) == c.from ? "From Date" : "To Date", c.named));
@@ -472,7 +466,7 @@ TEST_F(Reporting, AReceiptOfDay31OfMonth2IsReportedOnItsDayAndSummedInItsMonth)
     tick("Check3", true);
     setRange("31-2-1405", "31-2-1405");
     click("Command333");
-    ASSERT_TRUE(previewed("rptRentRep"));
+    ASSERT_TRUE(reportShown("rptRentRep"));
     const PageModel& page = printedPage("rptRentRep");
     EXPECT_EQ(printedColumn(page, "txtTrID"), QStringList({receipt}));
     EXPECT_EQ(printedColumn(page, "txtTrDate"), QStringList({"31-02-1405"}));
@@ -546,7 +540,7 @@ TEST_F(Reporting, SummaryLinesPerTypeAndHeadNumberedFromOne)
             for (int col = 0; col < 6; ++col)
                 EXPECT_EQ(stored[i][col], QString::fromUtf8(c.lines[i][col])) << i << ':' << col;
 
-        ASSERT_TRUE(previewed("rptAccSummary"));
+        ASSERT_TRUE(reportShown("rptAccSummary"));
         const PageModel& page = printedPage("rptAccSummary");
         QStringList heads;
         for (const auto& line : c.lines)
@@ -679,7 +673,7 @@ TEST_F(Reporting, AMonthOrYearThatIsNoNumberPrintsNothingAndSaysSo)
         EXPECT_EQ(shown().back().text,
                   QString("The month %1-%2 does not exist. Nothing is printed.").arg(c.month, c.year));
         EXPECT_EQ(t.scalar("select HName from HSummary").toString(), "Old");
-        EXPECT_FALSE(previewed("rptAccSummary"));
+        EXPECT_FALSE(reportShown("rptAccSummary"));
     }
 }
 
@@ -709,7 +703,7 @@ TEST_F(Reporting, BalanceSummaryFollowsStatusAndBalanceOptions)
         pick(c.status);
         pick(c.balance);
         click("WanButton2");
-        ASSERT_TRUE(previewed("rptRenterBal"));
+        ASSERT_TRUE(reportShown("rptRenterBal"));
         const PageModel& page = printedPage("rptRenterBal");
         EXPECT_EQ(printedColumn(page, "txtRID"), c.rids);
         EXPECT_EQ(printedOnce(page, "Label15"), c.caption);

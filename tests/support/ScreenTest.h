@@ -119,6 +119,12 @@ protected:
 
     // What the report of that layout shows now; the test fails when it was not shown.
     const PageModel& printedPage(const QString& layout) const { return PrintedPage(reports, layout); }
+    // The report of that layout is shown on the screen now.
+    bool reportShown(const QString& layout) const
+    {
+        const ReportPreview* preview = reports.existingPreview(layout);
+        return preview && preview->isVisible();
+    }
     // The texts a report control printed (a detail field: its column) and
     // the one text a control printed, by the control's name.
     static QStringList printedColumn(const PageModel& page, const QString& control)
