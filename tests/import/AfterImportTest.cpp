@@ -91,7 +91,11 @@ TEST_F(SummaryAfterImport, AMonthsSummaryTotalsItsImportedRows)
     set("tPyr", "1405");
     click("WanButton1");
     const PageModel& page = printedPage("rptAccSummary");
-    const auto printed = [&](const char* control) { return printedOnce(page, control).remove(u',').toDouble(); };
+    const auto printed = [&](const char* control) {
+        bool ok = false;
+        const double amount = printedOnce(page, control).remove(u',').toDouble(&ok);
+        return ok ? amount : -1.0;
+    };
     EXPECT_DOUBLE_EQ(printed("fnAmountDue"), std::round(due));
     EXPECT_DOUBLE_EQ(printed("fnAmountin"), std::round(received));
 }
