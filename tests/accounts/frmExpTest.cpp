@@ -1,11 +1,8 @@
 // The expenses screen driven through its controls.
-#include "GridClicks.h"
 #include "ScreenTest.h"
 #include "accounts/frmExp.h"
 #include "data/AccessRoutines.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,7 +118,7 @@ TEST_F(Expenses, EditingUnderAnotherHeadCopiesThatHeadsName)
 {
     seed();
     open();
-    doubleClickRow(get<FlexGrid>("AsGrd"), 4);   // expense 2, "Pump"
+    doubleClickRow("AsGrd", 4);   // expense 2, "Pump"
     EXPECT_EQ(text("Text1"), "2");
     EXPECT_EQ(get<QComboBox>("Combo3")->currentText(), "1000    تعمیرات");
     EXPECT_EQ(get<QPlainTextEdit>("Text4")->toPlainText(), "Pump");
@@ -142,7 +139,7 @@ TEST_F(Expenses, DeleteAsksOnlyForAStoredExpense)
     open();
     click("Command3");   // Text1 holds the next free number
     EXPECT_TRUE(shown().empty());
-    doubleClickRow(get<FlexGrid>("AsGrd"), 1);   // expense 5
+    doubleClickRow("AsGrd", 1);   // expense 5
     answer(MsgAnswer::Yes);
     click("Command3");
     EXPECT_EQ(shown().back().text, "Are you sure to delete this record?");
@@ -173,7 +170,7 @@ TEST_F(Expenses, HeadsAreSavedRenamedAndDeletedOnlyWhenUnused)
     } refusals[] = {{1, "The selected head is in use. Cannot delete it."}, {0, "Expense Head is not present."}};
     for (const Case& c : refusals) {
         if (c.row)
-            doubleClickRow(get<FlexGrid>("MSEH"), c.row);
+            doubleClickRow("MSEH", c.row);
         else
             click("WanButton3");
         click("WanButton2");
@@ -181,7 +178,7 @@ TEST_F(Expenses, HeadsAreSavedRenamedAndDeletedOnlyWhenUnused)
         EXPECT_EQ(shown().back().title, "Delete");
         EXPECT_EQ(CountRecords(t.db(), "ExpHead", "EHead>0"), 3);
     }
-    doubleClickRow(get<FlexGrid>("MSEH"), 3);   // the unused 1001
+    doubleClickRow("MSEH", 3);   // the unused 1001
     answer(MsgAnswer::Yes);
     click("WanButton2");
     EXPECT_EQ(lastMessage(), "Do you want to delete the selected record?");
@@ -278,15 +275,9 @@ TEST_F(Expenses, ReportCaptionsSayAllOrTheCriteria)
             range(1, 2, 31, 3);
         get<QCheckBox>("Check2")->setChecked(c.head);
         click("Command7");
-        ReportLayout* layout = reports.made("rptExp");
-        ASSERT_NE(layout, nullptr);
-        ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-        const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
+        const PageModel& printed = printedPage("rptExp");
         EXPECT_EQ(printed.withText(c.dateCaption).size(), 1u);
         EXPECT_EQ(printed.withText(c.headCaption).size(), 1u);
-        int details = 0;
-        for (const PrintedText& text : printed.inSection("Section1"))
-            details += text.box.x() == 4176;
-        EXPECT_EQ(details, c.rows);
+        EXPECT_EQ(printedColumn(printed, "txtDetails").size(), c.rows);
     }
 }

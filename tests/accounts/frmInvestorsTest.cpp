@@ -1,11 +1,8 @@
 // The investors screen driven through its controls.
-#include "GridClicks.h"
 #include "ScreenTest.h"
 #include "accounts/frmInvestors.h"
 #include "data/AccessRoutines.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -60,7 +57,7 @@ TEST_F(Investors, AnInvestorWhoLeftKeepsTheToDateAndRemarks)
 {
     seed();
     open();
-    doubleClickRow(get<FlexGrid>("MSM"), 2);   // Nadia, active
+    doubleClickRow("MSM", 2);   // Nadia, active
     EXPECT_EQ(text("Text1"), "3");
     EXPECT_EQ(text("Text5"), "100000");
     EXPECT_EQ(text("tPDt1"), "02");
@@ -82,13 +79,13 @@ TEST_F(Investors, LoadingAnActiveInvestorAndSavingStoresItAsItWas)
     open();
     const QVariant before = t.scalar("select group_concat(PID||PName||Address||Contact||FromDate||ifnull(ToDate,'-')||"
                                      "Amount||Act||Remarks) from Investors");
-    doubleClickRow(get<FlexGrid>("MSM"), 1);   // Karim Shah
+    doubleClickRow("MSM", 1);   // Karim Shah
     click("Command111");
     EXPECT_EQ(t.scalar("select group_concat(PID||PName||Address||Contact||FromDate||ifnull(ToDate,'-')||"
                        "Amount||Act||Remarks) from Investors"),
               before);
     click("Option3");
-    doubleClickRow(get<FlexGrid>("MSM"), 1);   // the one who left
+    doubleClickRow("MSM", 1);   // the one who left
     EXPECT_FALSE(get<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(visible("Frame3"));
     EXPECT_EQ(text("tPDt2"), "29");
@@ -136,7 +133,7 @@ TEST_F(Investors, DeleteAsksFirstAndRightAfterClearChangesNothing)
     click("Command222");   // Text1 holds 4
     EXPECT_EQ(lastMessage(), "Do you want to delete this record?");
     EXPECT_EQ(CountRecords(t.db(), "Investors", "PID>0"), 3);
-    doubleClickRow(get<FlexGrid>("MSM"), 1);
+    doubleClickRow("MSM", 1);
     answer(MsgAnswer::No);
     click("Command222");
     EXPECT_EQ(CountRecords(t.db(), "Investors", "PID=1"), 1);
@@ -152,15 +149,8 @@ TEST_F(Investors, ReportListsActiveInvestorsOnlyWhateverTheOptions)
     open();
     click("Option3");
     click("Command333");
-    ReportLayout* layout = reports.made("rptInv");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
-    QStringList names;
-    for (const PrintedText& text : printed.inSection("Section1"))
-        if (text.box.x() == 612)
-            names << text.text;
-    EXPECT_EQ(names, QStringList({"Karim Shah", "Nadia"}));
+    const PageModel& printed = printedPage("rptInv");
+    EXPECT_EQ(printedColumn(printed, "txtPName"), QStringList({"Karim Shah", "Nadia"}));
     EXPECT_FALSE(printed.withText("600,000").empty());
 }
 
@@ -170,7 +160,7 @@ TEST_F(Investors, AmountContactAndDatesAreKeptWithinTheirRules)
 {
     seed();
     open();
-    doubleClickRow(get<FlexGrid>("MSM"), 2);   // Nadia, from 02-02-1402
+    doubleClickRow("MSM", 2);   // Nadia, from 02-02-1402
     get<QCheckBox>("Check1")->setChecked(false);
     set("tPDt2", "1");
     set("tPMnt2", "1");

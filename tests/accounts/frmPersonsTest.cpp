@@ -1,11 +1,8 @@
 // The persons screen driven through its controls.
-#include "GridClicks.h"
 #include "ScreenTest.h"
 #include "accounts/frmPersons.h"
 #include "data/AccessRoutines.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +90,7 @@ TEST_F(ManagePersons, EditChangesThePersonInPlaceAndKeepsTheBalance)
 {
     seed();
     open();
-    doubleClickRow(get<FlexGrid>("MSSp"), 3);   // Zahid
+    doubleClickRow("MSSp", 3);   // Zahid
     EXPECT_EQ(text("Text7"), "1");
     EXPECT_EQ(text("Text6"), "Zahid");
     EXPECT_EQ(text("Text1"), "Guard");
@@ -141,15 +138,8 @@ TEST_F(ManagePersons, ReportListsEveryPersonByNumberWithTheirCountAndTotal)
     seed();
     open();
     click("Command4");
-    ReportLayout* layout = reports.made("rptPerson");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
-    QStringList names;
-    for (const PrintedText& text : printed.inSection("Section1"))
-        if (text.box.x() == 648)
-            names << text.text;
-    EXPECT_EQ(names, QStringList({"Zahid", "Bashir", "Abid Zahidi"}));
+    const PageModel& printed = printedPage("rptPerson");
+    EXPECT_EQ(printedColumn(printed, "txtSName"), QStringList({"Zahid", "Bashir", "Abid Zahidi"}));
     EXPECT_FALSE(printed.withText("130").empty());   // 150 + 0 - 20
 }
 
@@ -163,11 +153,7 @@ TEST_F(ManagePersons, ALongRightToLeftNameIsKeptWholeInTheGridAndTheReport)
     set("Text17", "حسین محمد");
     EXPECT_EQ(column("MSSp", 2), QStringList({name}));
     click("Command4");
-    const PageModel& printed = reports.existingPreview("rptPerson")->pageModel();
-    QStringList printedNames;
-    for (const PrintedText& text : printed.inSection("Section1"))
-        if (text.box.x() == 648)
-            printedNames << text.text;
+    const QStringList printedNames = printedColumn(printedPage("rptPerson"), "txtSName");
     ASSERT_EQ(printedNames.size(), 1);
     EXPECT_TRUE(name.startsWith(printedNames[0].left(20))) << printedNames[0].toStdString();
 }

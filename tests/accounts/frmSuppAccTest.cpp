@@ -1,12 +1,9 @@
 // The person ledger driven through its controls.
-#include "GridClicks.h"
 #include "ScreenTest.h"
 #include "accounts/frmSuppAcc.h"
 #include "data/AccessRoutines.h"
 #include "data/PersonBalance.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 #include "screenkit/HouseLook.h"
 
 #include <QAccessible>
@@ -112,7 +109,7 @@ TEST_F(PersonLedger, EntriesOfOneDateKeepTheirOrder)
     EXPECT_EQ(rows(1), QStringList({"1 1405-01-02 earlier 10", "2 1405-01-07 first 110", "3 1405-01-07 second 80",
                                     "4 1405-01-07 third 130"}));
     // Saving the middle one unchanged keeps it in the middle.
-    doubleClickRow(get<FlexGrid>("MSCD"), 2);   // entry 3, "second"
+    doubleClickRow("MSCD", 2);   // entry 3, "second"
     ASSERT_EQ(text("Text10"), "second");
     click("C1");
     EXPECT_EQ(rows(1), QStringList({"1 1405-01-02 earlier 10", "2 1405-01-07 first 110", "3 1405-01-07 second 80",
@@ -146,7 +143,7 @@ TEST_F(PersonLedger, ALoadedRowShowsItsBalancesAndSavedUnchangedChangesNothing)
     enter(5, "Goods", "200", "0");
     enter(10, "Paid", "0", "400");
     const QStringList before = rows(1);
-    doubleClickRow(get<FlexGrid>("MSCD"), 2);   // entry 2: due 200, balance 1200
+    doubleClickRow("MSCD", 2);   // entry 2: due 200, balance 1200
     EXPECT_EQ(label("Label7"), "2");
     EXPECT_EQ(text("Text10"), "Goods");
     EXPECT_EQ(text("Text9"), "200");
@@ -196,7 +193,7 @@ TEST_F(PersonLedger, DeletingAnotherRowKeepsTheEntryBeingEditedOnItsOwnRow)
     enter(1, "Opening", "1000", "0");
     enter(5, "Goods", "200", "0");
     enter(10, "Paid", "0", "400");
-    doubleClickRow(get<FlexGrid>("MSCD"), 1);   // entry 3, "Paid"
+    doubleClickRow("MSCD", 1);   // entry 3, "Paid"
     choose("MSCD", 3);                           // entry 1
     answer(MsgAnswer::Yes);
     click("C3");
@@ -271,7 +268,7 @@ TEST_F(PersonLedger, AnEntryOnDay31OfMonth2ComesBetweenDay30AndMonth3)
                                     "3 1405-03-01 first of 3 111"}));
     EXPECT_EQ(column("MSCD", 2), QStringList({"01-03-1405", "31-02-1405", "30-02-1405"}));
     // Loading the row puts its own day back into the boxes.
-    doubleClickRow(get<FlexGrid>("MSCD"), 2);
+    doubleClickRow("MSCD", 2);
     EXPECT_EQ(QStringList({text("tPDt"), text("tPMnt"), text("tPyr")}), QStringList({"31", "02", "1405"}));
 }
 
@@ -378,17 +375,10 @@ TEST_F(PersonLedger, ReportPrintsThePersonsEntriesOldestFirstWithTheClosingBalan
     enter(3, "قرض", "1500", "0");
     enter(9, "پرداخت", "0", "500");
     click("Command2");
-    ReportLayout* layout = reports.made("rptPersonalAcc");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
+    const PageModel& printed = printedPage("rptPersonalAcc");
     EXPECT_EQ(printed.withText("Persons Name : علی رضایی").size(), 1u);
     EXPECT_EQ(printed.withText("Address : خیابان ولیعصر").size(), 1u);
-    QStringList details;
-    for (const PrintedText& text : printed.inSection("Section1"))
-        if (text.control.compare("txtDetails", Qt::CaseInsensitive) == 0)
-            details << text.text;
-    EXPECT_EQ(details, QStringList({"قرض", "پرداخت"}));
+    EXPECT_EQ(printedColumn(printed, "txtDetails"), QStringList({"قرض", "پرداخت"}));
     EXPECT_EQ(printed.withText("1000.00").size(), 1u);   // the running balance after the payment
     EXPECT_FALSE(printed.withText("1000").empty());      // the closing balance
 }

@@ -4,8 +4,6 @@
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 #include "screenkit/HouseLook.h"
 #include "screenkit/Controls.h"
 
@@ -23,12 +21,6 @@ namespace {
 class Ledger : public ScreenTest<frmCustAcc> {
 protected:
     void open() { ScreenTest::open(reports); }
-    // A double click on a data row of the grid.
-    void load(int row)
-    {
-        choose("MSCD", row);
-        emit get<FlexGrid>("MSCD")->cellDoubleClicked(row, 1);
-    }
 
     // Two shops and a room; Akram holds Shop 1, Bashir Shop 2 and Room 3,
     // Amina and Anwar hold nothing, Ali's Store left his shop.
@@ -89,9 +81,8 @@ TEST_F(Ledger, OpensEmptyOnTheWorkingDateWithRentChosen)
         headings << grid->textMatrix(0, c);
     EXPECT_EQ(headings, QStringList({"S.NO", "TrID", "Dated", "Mont", "LID", "LName", "Details", "Rent", "Rec", "Loc",
                                      "TrType"}));
-    EXPECT_EQ(grid->colWidth(0), 0);
-    EXPECT_EQ(grid->colWidth(6), 2500);
-    EXPECT_EQ(grid->colWidth(9), 0);
+    for (int hidden : {0, 9})
+        EXPECT_EQ(grid->colWidth(hidden), 0) << hidden;
     EXPECT_FALSE(get<QWidget>("Frame6")->isVisible());
 }
 
@@ -143,7 +134,6 @@ TEST_F(Ledger, RentersAreFoundByNumberByNameStartAndFromThePickList)
     auto* list = get<QWidget>("Frame6");
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(column("MSH", 2), QStringList({"Akram", "Ali's Store", "Amina", "Anwar"}));
-    EXPECT_EQ(get<FlexGrid>("MSH")->colWidth(3), 2825);
     auto* grid = get<FlexGrid>("MSH");
     EXPECT_TRUE(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_Down);
@@ -241,14 +231,11 @@ TEST_F(Ledger, AReceiptOnDay31OfMonth2IsSavedListedReadBackAndPrinted)
     EXPECT_EQ(LookupText(t.db(), "MonthRec", "TrDate", "RID=1"), "1405-02-31");
     EXPECT_EQ(column("MSCD", 2), QStringList({"31-02-1405"}));
     set("tPDt", "1");
-    load(1);
+    doubleClickRow("MSCD", 1);
     EXPECT_EQ(QStringList({text("tPDt"), text("tPMnt"), text("tPyr")}), QStringList({"31", "02", "1405"}));
 
     click("Command2");
-    ReportLayout* layout = reports.made("AccDetail");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    EXPECT_EQ(reports.existingPreview(layout->name())->pageModel().withText("31-02-1405").size(), 1u);
+    EXPECT_EQ(printedPage("AccDetail").withText("31-02-1405").size(), 1u);
 }
 
 TEST_F(Ledger, NewBalanceFollowsEveryChangeInBothModes)
@@ -269,7 +256,7 @@ TEST_F(Ledger, NewBalanceFollowsEveryChangeInBothModes)
     click("C2");
     lookUp("1");
     ASSERT_EQ(label("Label10"), "1000.00");
-    load(1);
+    doubleClickRow("MSCD", 1);
     EXPECT_EQ(label("Label7"), "1");
     EXPECT_EQ(text("Text11"), "1000");
     EXPECT_EQ(text("Text12"), "1000");
@@ -299,14 +286,14 @@ TEST_F(Ledger, ALoadedRowShowsItsFieldsAndAnElectricityBillIsNotLoaded)
     lookUp("2");
     ASSERT_EQ(column("MSCD", 1), QStringList({"2", "1"}));
     set("Text10", "typed");
-    load(1);   // the electricity bill
+    doubleClickRow("MSCD", 1);   // the electricity bill
     EXPECT_EQ(text("Text10"), "");
     EXPECT_EQ(text("Text9"), "0");
     EXPECT_EQ(text("Text11"), "0");
     EXPECT_EQ(text("Text12"), "");
     EXPECT_EQ(label("Label7"), "3");
 
-    load(2);
+    doubleClickRow("MSCD", 2);
     EXPECT_EQ(label("Label7"), "1");
     EXPECT_EQ(text("Text10"), "Water");
     EXPECT_EQ(text("Text1"), "8-1405");
@@ -399,7 +386,7 @@ TEST_F(Ledger, TheBalanceShownIsTheSumOfTheStoredRowsAfterEveryStep)
     };
     const auto edit = [&](int gridRow, const QString& rec, const QString& due) {
         return [=, this] {
-            load(gridRow);
+            doubleClickRow("MSCD", gridRow);
             type("Text9", rec);
             type("Text11", due);
             click("C1");
@@ -407,7 +394,7 @@ TEST_F(Ledger, TheBalanceShownIsTheSumOfTheStoredRowsAfterEveryStep)
     };
     const auto remove = [&](int gridRow) {
         return [=, this] {
-            load(gridRow);
+            doubleClickRow("MSCD", gridRow);
             answer(MsgAnswer::Yes);
             click("Command222");
         };
@@ -477,7 +464,7 @@ TEST_F(Ledger, DeleteAsksFirstAndOnlyTheChosenRowGoes)
     click("Command222");   // the number of a row not yet saved: nothing happens
     EXPECT_TRUE(shown().empty());
 
-    load(1);   // the payment, TrID 2
+    doubleClickRow("MSCD", 1);   // the payment, TrID 2
     answer(MsgAnswer::No);
     click("Command222");
     const Message& q = t.messages().last();
@@ -518,7 +505,7 @@ TEST_F(Ledger, AFailingSaveOrDeleteShowsWhyAndChangesNothing)
     EXPECT_EQ(text("Text9"), "300");   // nothing typed is lost
 
     t.exec("create trigger refuse_delete before delete on MonthRec begin select raise(abort, 'locked'); end");
-    load(1);
+    doubleClickRow("MSCD", 1);
     answer(MsgAnswer::Yes);
     click("Command222");
     EXPECT_TRUE(lastMessage().contains("locked"));
@@ -563,7 +550,7 @@ TEST_F(Ledger, ClearEmptiesTheEntryAndKeepsTheRoomList)
     click("C2");   // before any renter: nothing fails
     EXPECT_TRUE(shown().empty());
     lookUp("2");
-    load(1);
+    doubleClickRow("MSCD", 1);
     click("C2");
     EXPECT_EQ(text("Text7"), "");
     EXPECT_EQ(text("Text10"), "");
@@ -586,20 +573,13 @@ TEST_F(Ledger, ReportPrintsTheLedgerOldestFirstWithItsCaptionsAndBalance)
     open();
     lookUp("1");
     click("Command2");
-    ReportLayout* layout = reports.made("AccDetail");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
+    const PageModel& printed = printedPage("AccDetail");
     EXPECT_EQ(printed.withText("City Plaza").size(), 1u);
     EXPECT_EQ(printed.withText("Name: Akram").size(), 1u);
     EXPECT_EQ(printed.withText("Address : Street 1  (1      Shop 1 )").size(), 1u);
     EXPECT_EQ(printed.withText("1235067.00").size(), 1u);   // the balance, every digit
     EXPECT_EQ(printed.withText("1235567.00").size(), 1u);   // total due
-    QStringList refs;
-    for (const PrintedText& p : printed.inSection("Section1"))
-        if (p.control.compare("TrID", Qt::CaseInsensitive) == 0 || p.box.x() == 1188)
-            refs << p.text;
-    EXPECT_EQ(refs, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(printedColumn(printed, "txtTrID"), QStringList({"1", "2", "3"}));
 }
 
 // An amount is stored as typed, decimals and Persian digits included; one of

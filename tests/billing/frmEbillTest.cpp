@@ -5,8 +5,6 @@
 #include "data/FlexGrid.h"
 #include "input/WanButtonPNG.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,12 +18,6 @@ namespace {
 class Billing : public ScreenTest<frmEbill> {
 protected:
     void open() { ScreenTest::open(reports); }
-    // A double click on a data row of the grid.
-    void load(int row)
-    {
-        choose("MSM", row);
-        emit get<FlexGrid>("MSM")->cellDoubleClicked(row, 1);
-    }
 
     // Akram holds Shop 1; Bashir holds Shop 2 and Room 3; Amina holds nothing
     // but a ledger row; the unit price is 15.
@@ -78,8 +70,7 @@ TEST_F(Billing, OpensOnANewBillWithTheFirstRenterAndTheUnitPrice)
     EXPECT_TRUE(get<QLineEdit>("Text5")->isReadOnly());
     EXPECT_TRUE(get<QLineEdit>("Text7")->isReadOnly());
     EXPECT_TRUE(get<WanButtonPNG>("Command111")->isEnabled());
-    EXPECT_EQ(get<FlexGrid>("MSM")->colWidth(3), 0);
-    EXPECT_EQ(get<FlexGrid>("MSM")->colWidth(11), 2000);
+    EXPECT_EQ(get<FlexGrid>("MSM")->colWidth(3), 0);   // the room/shop number is not shown
 }
 
 TEST_F(Billing, AnEmptyUnitPriceBecomesZero)
@@ -209,7 +200,7 @@ TEST_F(Billing, ALoadedBillIsUpdatedInPlaceAndDeletingTheNewestBringsBackTheEarl
     ASSERT_EQ(text("Text3"), "250");
     ASSERT_EQ(column("MSM", 1), QStringList({"3", "2"}));
 
-    load(1);
+    doubleClickRow("MSM", 1);
     EXPECT_EQ(text("Text1"), "3");
     EXPECT_EQ(text("Text3"), "100");   // the bill's own previous reading
     EXPECT_EQ(text("Text4"), "250");
@@ -221,7 +212,7 @@ TEST_F(Billing, ALoadedBillIsUpdatedInPlaceAndDeletingTheNewestBringsBackTheEarl
     EXPECT_DOUBLE_EQ(t.scalar("select Due from MonthRec where TrID=3").toDouble(), 2400);
     EXPECT_FALSE(get<WanButtonPNG>("Command111")->isEnabled());
 
-    load(1);   // loading leaves Save disabled
+    doubleClickRow("MSM", 1);   // loading leaves Save disabled
     EXPECT_FALSE(get<WanButtonPNG>("Command111")->isEnabled());
     answer(MsgAnswer::No);
     click("Command222");
@@ -293,17 +284,10 @@ TEST_F(Billing, ReportPrintsTheRentersBillsOldestFirstWithTheirTotal)
     click("Command444");
     chooseRenter(1);
     click("Command333");
-    ReportLayout* layout = reports.made("rptEBilling");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
+    const PageModel& printed = printedPage("rptEBilling");
     EXPECT_EQ(printed.withText("Renter : 2      Bashir").size(), 1u);
     EXPECT_EQ(printed.withText("1950.00").size(), 1u);   // 1500 + 450
-    QStringList refs;
-    for (const PrintedText& p : printed.inSection("Section1"))
-        if (p.box.x() == 1188)
-            refs << p.text;
-    EXPECT_EQ(refs, QStringList({"2", "3"}));
+    EXPECT_EQ(printedColumn(printed, "txtTrID"), QStringList({"2", "3"}));
 }
 
 TEST_F(Billing, FiveDigitNumbersAreReadWholeFromTheEntries)

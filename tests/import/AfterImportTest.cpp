@@ -4,8 +4,6 @@
 #include "import/AccessImport.h"
 #include "reporting/frmReport.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <QFile>
 #include <QLabel>
@@ -92,15 +90,11 @@ TEST_F(SummaryAfterImport, AMonthsSummaryTotalsItsImportedRows)
     set("tPMnt", "2");
     set("tPyr", "1405");
     click("WanButton1");
-    ReportLayout* layout = reports.made("rptAccSummary");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& page = reports.existingPreview(layout->name())->pageModel();
+    const PageModel& page = printedPage("rptAccSummary");
     const auto printed = [&](const char* control) {
-        for (const PrintedText& p : page.texts)
-            if (p.control.compare(QLatin1String(control), Qt::CaseInsensitive) == 0)
-                return QString(p.text).remove(u',').toDouble();
-        return -1.0;
+        bool ok = false;
+        const double amount = printedOnce(page, control).remove(u',').toDouble(&ok);
+        return ok ? amount : -1.0;
     };
     EXPECT_DOUBLE_EQ(printed("fnAmountDue"), std::round(due));
     EXPECT_DOUBLE_EQ(printed("fnAmountin"), std::round(received));

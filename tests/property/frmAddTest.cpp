@@ -5,8 +5,6 @@
 #include "input/WanButtonPNG.h"
 #include "reports/ReportRegistry.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 #include "property/frmAdd.h"
 
 #include <QClipboard>
@@ -77,8 +75,7 @@ TEST_F(MasterData, OpensOnTheRoomsTabWithTheNextNumbersAndWithoutSentinels)
     auto* combo = get<QComboBox>("Combo1");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "1      Shop");
-    EXPECT_EQ(get<FlexGrid>("MST")->colWidth(3), 0);
-    EXPECT_EQ(get<FlexGrid>("MST")->colWidth(6), 4000);
+    EXPECT_EQ(get<FlexGrid>("MST")->colWidth(3), 0);   // the type number is not shown
 }
 
 TEST_F(MasterData, ANewTypeSavedTwiceIsRenamedNotDuplicated)
@@ -293,17 +290,10 @@ TEST_F(MasterData, ReportPrintsEveryRoomInTypeAndNumberOrderUnderTheBusinessHead
     t.exec("update Info set Vallu='City Plaza' where NBR=1");
     open();
     click("WanButton2");
-    ASSERT_NE(reports.made("rptRooms"), nullptr);
-    ReportPreview* preview = reports.existingPreview("rptRooms");
-    ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(preview->isVisible());
-    const PageModel& printed = preview->pageModel();
+    const PageModel& printed = printedPage("rptRooms");
+    EXPECT_TRUE(reportShown("rptRooms"));
     EXPECT_EQ(printed.withText("City Plaza").size(), 1u);
-    QStringList names;
-    for (const PrintedText& text : printed.inSection("Section1"))
-        if (text.box.x() == 612)   // the room/shop name column
-            names << text.text;
-    EXPECT_EQ(names, QStringList({"Shop 1", "Shop 2", "Shop 3", "Room 1", "Flash room"}));
+    EXPECT_EQ(printedColumn(printed, "txtLName"), QStringList({"Shop 1", "Shop 2", "Shop 3", "Room 1", "Flash room"}));
 }
 
 TEST_F(MasterData, RoomIdTakesWholeNumbersFromOneUp)

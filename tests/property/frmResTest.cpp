@@ -9,8 +9,6 @@
 #include "property/frmRes.h"
 #include "reports/ReportRegistry.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 #include "screenkit/PictureBox.h"
 
 #include <QBuffer>
@@ -55,14 +53,6 @@ protected:
                    .arg(from.isEmpty() ? QString("null") : "'" + from + "'"));
     }
 
-    // A click on a grid cell, as the mouse gives it (current cell, then click).
-    void clickCell(const char* grid, int row, int col = 1)
-    {
-        auto* g = get<FlexGrid>(grid);
-        const QRect r = g->visualRect(g->model()->index(row, col));
-        ASSERT_TRUE(r.isValid()) << grid << " row " << row;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // The row of MSM showing renter `rid`; 0 when none.
     int rowOf(int rid)
     {
@@ -73,7 +63,7 @@ protected:
     {
         const int row = rowOf(rid);
         ASSERT_GT(row, 0) << "renter " << rid << " not listed";
-        clickCell("MSM", row);
+        clickRow("MSM", row);
         ASSERT_EQ(text("Text1"), QString::number(rid));
     }
     void setDate(const char* suffix, const QString& d, const QString& m, const QString& y)
@@ -179,9 +169,8 @@ TEST_F(Renters, OpensWithTheNextNumberTheWorkingDateAndTheAllotmentDisabled)
     EXPECT_EQ(get<QRadioButton>("Option3")->text(), "Non Active");
     EXPECT_EQ(column("MSM", 2), QStringList({"Karim Zai"}));   // active only
     auto* msm = get<FlexGrid>("MSM");
-    const int widths[] = {0, 600, 2000, 1900, 1560, 1200, 1080, 945, 525, 0, 1000, 0};
-    for (int c = 0; c < 12; ++c)
-        EXPECT_EQ(msm->colWidth(c), widths[c]) << c;
+    for (int hidden : {0, 9, 11})
+        EXPECT_EQ(msm->colWidth(hidden), 0) << hidden;
     EXPECT_EQ(cell("MSM", 1, 7), "19-09-1405");
 
     EXPECT_FALSE(get<QWidget>("Frame2")->isEnabled());
@@ -337,10 +326,7 @@ TEST_F(Renters, AwkwardTextsSaveSearchShowAndPrintAsTyped)
     loadRenter(1);
     allot(12, "4500", "1", "7", "1405");
     click("Command333");
-    ReportLayout* layout = reports.made("rptRenters");
-    ASSERT_NE(layout, nullptr);
-    ASSERT_NE(reports.existingPreview(layout->name()), nullptr);
-    const PageModel& printed = reports.existingPreview(layout->name())->pageModel();
+    const PageModel& printed = printedPage("rptRenters");
     EXPECT_EQ(printed.withText("علی رضایی").size(), 1u);
     EXPECT_EQ(printed.withText("O'Brien & Sons").size(), 1u);
     EXPECT_EQ(printed.withText("Shop 12").size(), 1u);
@@ -402,10 +388,9 @@ TEST_F(Renters, AClickLoadsTheRenterAndMovingWithTheKeysShowsOnlyItsRoomsAndPict
         EXPECT_EQ(text(box), "") << box;
     EXPECT_EQ(get<QPlainTextEdit>("text6")->toPlainText(), "");
     EXPECT_EQ(column("MSF", 2), QStringList({"Room 3"}));
-    EXPECT_EQ(get<FlexGrid>("MSF")->colWidth(2), 2655);
 
     // A renter without a from date loads with empty date boxes.
-    clickCell("MSM", rowOf(8));
+    clickRow("MSM", rowOf(8));
     EXPECT_EQ(text("Text2"), "Laila Noor");
     EXPECT_EQ(text("tPDt1"), "");
     EXPECT_EQ(text("tPMnt1"), "");

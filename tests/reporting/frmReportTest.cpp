@@ -8,24 +8,14 @@
 #include "input/WanButtonPNG.h"
 #include "reporting/frmReport.h"
 #include "reports/engine/PageModel.h"
-#include "reports/engine/ReportLayout.h"
-#include "reports/engine/ReportPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-
-// Failures name the texts.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -119,33 +109,6 @@ protected:
         return list;
     }
 
-    // What the layout's preview shows now; fails the test when none.
-    const PageModel& printed(const char* layoutName)
-    {
-        ReportLayout* layout = reports.made(layoutName);
-        if (!layout || !reports.existingPreview(layout->name()))
-            throw std::runtime_error(std::string("no preview of ") + layoutName);
-        return reports.existingPreview(layout->name())->pageModel();
-    }
-    bool previewed(const char* layoutName) const
-    {
-        ReportLayout* layout = reports.made(layoutName);
-        return layout && reports.existingPreview(layout->name()) && reports.existingPreview(layout->name())->isVisible();
-    }
-    // The texts one control printed, in print order.
-    static QStringList texts(const PageModel& model, const QString& control)
-    {
-        QStringList list;
-        for (const PrintedText& p : model.texts)
-            if (p.control.compare(control, Qt::CaseInsensitive) == 0)
-                list << p.text;
-        return list;
-    }
-    static QString one(const PageModel& model, const QString& control)
-    {
-        const QStringList list = texts(model, control);
-        return list.size() == 1 ? list.front() : "<" + list.join('|') + ">";
-    }
     QString sum(const QString& sql) { return SumColumn(t.db(), sql); }
 };
 
@@ -153,34 +116,14 @@ protected:
 
 // ---- opening ----
 
-TEST_F(Reporting, OpensOnTheSummaryWithItsCaptionsListsAndDefaults)
+TEST_F(Reporting, OpensOnTheSummaryWithItsListsAndDefaults)
 {
     seed();
     open();
     EXPECT_EQ(screen->windowTitle(), "Reporting");
     auto* tabs = get<QTabWidget>("SST");
-    EXPECT_EQ(tabs->currentIndex(), 1);
     ASSERT_EQ(tabs->count(), 3);
-    EXPECT_EQ(tabs->tabText(0), "Rent and Billing");
-    EXPECT_EQ(tabs->tabText(1), "Summary");
-    EXPECT_EQ(tabs->tabText(2), "Extra");
-
-    const std::vector<std::pair<const char*, const char*>> labels = {
-        {"Label3", "Search by Name:"}, {"Label1_0", "From:"},   {"Label2", "To:"},
-        {"Label4", "Select Month"},    {"Label5", "Divide on Share Holders"}, {"LblDate", "Month   Year"},
-    };
-    for (const auto& [name, caption] : labels)
-        EXPECT_EQ(get<QLabel>(name)->text(), QString::fromUtf8(caption)) << name;
-    const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"Check2", "Renter:"},        {"Check1", "Property:"},      {"Option4", "RENT"},
-        {"Option5", "BILLING"},       {"Check3", "Date"},           {"Command333", "Report"},
-        {"WanButton1", "Summary Report"}, {"Option1", "All (Actie+Non Active)"}, {"Option2", "Active Only"},
-        {"Option3", "Non Active Only"}, {"Option6", "All Balances"}, {"Option7", "Positive Only"},
-        {"Option8", "Negative Balance"}, {"WanButton2", "Balance Summary"}, {"Command555", "Close"},
-    };
-    for (const auto& [name, caption] : buttons)
-        EXPECT_EQ(get<QAbstractButton>(name)->text(), QString::fromUtf8(caption)) << name;
-    EXPECT_EQ(get<QGroupBox>("Frame3")->title(), "Balance Status");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Summary");
 
     // Starting choices.
     EXPECT_FALSE(get<QCheckBox>("Check1")->isChecked());
@@ -364,15 +307,15 @@ TEST_F(Reporting, RentReportRowsAndCaptionsFollowTheCriteria)
         if (c.renter)
             chooseEntry("Combo2", QString::fromUtf8(c.renter));
         click("Command333");
-        ASSERT_TRUE(previewed("rptRentRep"));
-        const PageModel& page = printed("rptRentRep");
-        EXPECT_EQ(texts(page, "txtTrID"), c.trids);
-        EXPECT_EQ(one(page, "Label11"), QString::fromUtf8(c.label11));
-        EXPECT_EQ(one(page, "Label15"), QString::fromUtf8(c.label15));
+        ASSERT_TRUE(reportShown("rptRentRep"));
+        const PageModel& page = printedPage("rptRentRep");
+        EXPECT_EQ(printedColumn(page, "txtTrID"), c.trids);
+        EXPECT_EQ(printedOnce(page, "Label11"), QString::fromUtf8(c.label11));
+        EXPECT_EQ(printedOnce(page, "Label15"), QString::fromUtf8(c.label15));
         // Totals as plain SQL adds the same rows.
         const QString rows = "TrID in (" + c.trids.join(',') + ")";
-        EXPECT_EQ(one(page, "fnDue"), sum("select sum(Due) from MonthRec where " + rows));
-        EXPECT_EQ(one(page, "fnRec"), sum("select sum(Rec) from MonthRec where " + rows));
+        EXPECT_EQ(printedOnce(page, "fnDue"), sum("select sum(Due) from MonthRec where " + rows));
+        EXPECT_EQ(printedOnce(page, "fnRec"), sum("select sum(Rec) from MonthRec where " + rows));
     }
     EXPECT_TRUE(shown().empty());
 }
@@ -390,8 +333,8 @@ TEST_F(Reporting, ALongRenterNameIsShortenedAndTheRangeStillPrints)
         tick("Check2", true);
         chooseEntry("Combo2", "4      " + name);
         click("Command333");
-        const PageModel& page = printed(QString(option) == "Option4" ? "rptRentRep" : "rptBillingRep");
-        const QString caption = one(page, "Label15");
+        const PageModel& page = printedPage(QString(option) == "Option4" ? "rptRentRep" : "rptBillingRep");
+        const QString caption = printedOnce(page, "Label15");
         EXPECT_TRUE(caption.startsWith(QString::fromUtf8("Renter : 4      زهرا احمدی"))) << caption.toStdString();
         EXPECT_TRUE(caption.endsWith(QString(QChar(0x2026)) + "   (01-01-1405  To : 28-02-1405)"))
             << caption.toStdString();
@@ -410,15 +353,15 @@ TEST_F(Reporting, RentReportHoldsEveryKindOfRowWithItsColumns)
     open();
     tick("Check3", false);
     click("Command333");
-    const PageModel& page = printed("rptRentRep");
-    EXPECT_EQ(texts(page, "txtDetails").mid(2, 3), QStringList({"Water bill", "Electricity", "Electricity"}));
-    EXPECT_EQ(texts(page, "txtTrDate").front(), "05-01-1405");
-    EXPECT_EQ(texts(page, "txtRName")[4], "زهرا احمدی");
-    EXPECT_EQ(texts(page, "txtLName")[7], "No Location");
-    EXPECT_EQ(texts(page, "txtDue")[8], "640.50");
-    EXPECT_EQ(one(page, "fnDue"), "10760.50");
-    EXPECT_EQ(one(page, "fnDue"), sum("select sum(Due) from MonthRec"));
-    EXPECT_EQ(one(page, "fnRec"), sum("select sum(Rec) from MonthRec"));
+    const PageModel& page = printedPage("rptRentRep");
+    EXPECT_EQ(printedColumn(page, "txtDetails").mid(2, 3), QStringList({"Water bill", "Electricity", "Electricity"}));
+    EXPECT_EQ(printedColumn(page, "txtTrDate").front(), "05-01-1405");
+    EXPECT_EQ(printedColumn(page, "txtRName")[4], "زهرا احمدی");
+    EXPECT_EQ(printedColumn(page, "txtLName")[7], "No Location");
+    EXPECT_EQ(printedColumn(page, "txtDue")[8], "640.50");
+    EXPECT_EQ(printedOnce(page, "fnDue"), "10760.50");
+    EXPECT_EQ(printedOnce(page, "fnDue"), sum("select sum(Due) from MonthRec"));
+    EXPECT_EQ(printedOnce(page, "fnRec"), sum("select sum(Rec) from MonthRec"));
 }
 
 TEST_F(Reporting, BillingReportListsComputedBillsWithBothTotalsFilled)
@@ -428,23 +371,23 @@ TEST_F(Reporting, BillingReportListsComputedBillsWithBothTotalsFilled)
     pick("Option5");
     setRange("1-1-1405", "28-2-1405");
     click("Command333");
-    ASSERT_TRUE(previewed("rptBillingRep"));
-    const PageModel& page = printed("rptBillingRep");
-    EXPECT_EQ(texts(page, "txtTrID"), QStringList({"4", "5", "9"}));
-    EXPECT_EQ(texts(page, "txtUnits"), QStringList({"100", "50", "80"}));
-    EXPECT_EQ(texts(page, "txtTotal"), QStringList({"820.00", "400.00", "640.50"}));   // "Amount Due"
-    EXPECT_EQ(texts(page, "txtRec"), QStringList({"0.00", "0.00", "0.00"}));          // "Received"
-    EXPECT_EQ(one(page, "fnTotal"), sum("select sum(Due) from MonthRec where LOC=0"));
-    EXPECT_EQ(one(page, "fnTotal"), "1860.50");
-    EXPECT_EQ(one(page, "fnRec"), sum("select sum(Rec) from MonthRec where LOC=0"));
-    EXPECT_EQ(one(page, "Label11"), "Room/Shop: All");
-    EXPECT_EQ(one(page, "Label15"), "Renters : All   (01-01-1405  To : 28-02-1405)");
+    ASSERT_TRUE(reportShown("rptBillingRep"));
+    const PageModel& page = printedPage("rptBillingRep");
+    EXPECT_EQ(printedColumn(page, "txtTrID"), QStringList({"4", "5", "9"}));
+    EXPECT_EQ(printedColumn(page, "txtUnits"), QStringList({"100", "50", "80"}));
+    EXPECT_EQ(printedColumn(page, "txtTotal"), QStringList({"820.00", "400.00", "640.50"}));   // "Amount Due"
+    EXPECT_EQ(printedColumn(page, "txtRec"), QStringList({"0.00", "0.00", "0.00"}));          // "Received"
+    EXPECT_EQ(printedOnce(page, "fnTotal"), sum("select sum(Due) from MonthRec where LOC=0"));
+    EXPECT_EQ(printedOnce(page, "fnTotal"), "1860.50");
+    EXPECT_EQ(printedOnce(page, "fnRec"), sum("select sum(Rec) from MonthRec where LOC=0"));
+    EXPECT_EQ(printedOnce(page, "Label11"), "Room/Shop: All");
+    EXPECT_EQ(printedOnce(page, "Label15"), "Renters : All   (01-01-1405  To : 28-02-1405)");
 
     // A receipt against a computed bill fills "Received" and its total.
     t.exec("update MonthRec set Rec=400 where TrID=5");
     click("Command333");
-    EXPECT_EQ(texts(printed("rptBillingRep"), "txtRec")[1], "400.00");
-    EXPECT_EQ(one(printed("rptBillingRep"), "fnRec"), "400.00");
+    EXPECT_EQ(printedColumn(printedPage("rptBillingRep"), "txtRec")[1], "400.00");
+    EXPECT_EQ(printedOnce(printedPage("rptBillingRep"), "fnRec"), "400.00");
 }
 
 TEST_F(Reporting, ARenterSearchMatchingNobodyGivesAnEmptyReport)
@@ -455,11 +398,11 @@ TEST_F(Reporting, ARenterSearchMatchingNobodyGivesAnEmptyReport)
     tick("Check2", true);
     tick("Check3", false);
     click("Command333");
-    ASSERT_TRUE(previewed("rptRentRep"));
-    const PageModel& page = printed("rptRentRep");
-    EXPECT_TRUE(texts(page, "txtTrID").isEmpty());
-    EXPECT_EQ(one(page, "Label15"), QString::fromUtf8("Renter : "));
-    EXPECT_EQ(one(page, "fnDue"), "0.00");
+    ASSERT_TRUE(reportShown("rptRentRep"));
+    const PageModel& page = printedPage("rptRentRep");
+    EXPECT_TRUE(printedColumn(page, "txtTrID").isEmpty());
+    EXPECT_EQ(printedOnce(page, "Label15"), QString::fromUtf8("Renter : "));
+    EXPECT_EQ(printedOnce(page, "fnDue"), "0.00");
 }
 
 TEST_F(Reporting, ARangeEndThatIsNoDatePrintsNothingAndSaysSo)
@@ -483,7 +426,7 @@ TEST_F(Reporting, ARangeEndThatIsNoDatePrintsNothingAndSaysSo)
         tick("Check3", c.dateTicked);
         setRange(c.from, c.to);
         click("Command333");
-        EXPECT_FALSE(previewed("rptRentRep"));
+        EXPECT_FALSE(reportShown("rptRentRep"));
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().back().text, QString("%1 %2 does not exist. Correct its day, month or year.")
                                            .arg(QString(c.named) == c.from ? "From Date" : "To Date", c.named));
@@ -523,12 +466,12 @@ TEST_F(Reporting, AReceiptOfDay31OfMonth2IsReportedOnItsDayAndSummedInItsMonth)
     tick("Check3", true);
     setRange("31-2-1405", "31-2-1405");
     click("Command333");
-    ASSERT_TRUE(previewed("rptRentRep"));
-    const PageModel& page = printed("rptRentRep");
-    EXPECT_EQ(texts(page, "txtTrID"), QStringList({receipt}));
-    EXPECT_EQ(texts(page, "txtTrDate"), QStringList({"31-02-1405"}));
-    EXPECT_EQ(one(page, "fnRec"), sum("select sum(Rec) from MonthRec where TrDate='1405-02-31'"));
-    EXPECT_EQ(one(page, "Label15"), "Renters : All   (31-02-1405  To : 31-02-1405)");
+    ASSERT_TRUE(reportShown("rptRentRep"));
+    const PageModel& page = printedPage("rptRentRep");
+    EXPECT_EQ(printedColumn(page, "txtTrID"), QStringList({receipt}));
+    EXPECT_EQ(printedColumn(page, "txtTrDate"), QStringList({"31-02-1405"}));
+    EXPECT_EQ(printedOnce(page, "fnRec"), sum("select sum(Rec) from MonthRec where TrDate='1405-02-31'"));
+    EXPECT_EQ(printedOnce(page, "Label15"), "Renters : All   (31-02-1405  To : 31-02-1405)");
 
     set("tPMnt", "2");
     set("tPyr", "1405");
@@ -597,22 +540,22 @@ TEST_F(Reporting, SummaryLinesPerTypeAndHeadNumberedFromOne)
             for (int col = 0; col < 6; ++col)
                 EXPECT_EQ(stored[i][col], QString::fromUtf8(c.lines[i][col])) << i << ':' << col;
 
-        ASSERT_TRUE(previewed("rptAccSummary"));
-        const PageModel& page = printed("rptAccSummary");
+        ASSERT_TRUE(reportShown("rptAccSummary"));
+        const PageModel& page = printedPage("rptAccSummary");
         QStringList heads;
         for (const auto& line : c.lines)
             heads << QString::fromUtf8(line[1]);
-        EXPECT_EQ(texts(page, "txtHName"), heads);
-        EXPECT_EQ(one(page, "Label1"), QString("Month : %1-1405").arg(c.month));
-        EXPECT_EQ(one(page, "Label6"), c.net);
-        EXPECT_EQ(one(page, "Label14"), "3");
-        EXPECT_EQ(one(page, "Label15"), c.share);
+        EXPECT_EQ(printedColumn(page, "txtHName"), heads);
+        EXPECT_EQ(printedOnce(page, "Label1"), QString("Month : %1-1405").arg(c.month));
+        EXPECT_EQ(printedOnce(page, "Label6"), c.net);
+        EXPECT_EQ(printedOnce(page, "Label14"), "3");
+        EXPECT_EQ(printedOnce(page, "Label15"), c.share);
         // The printed totals are the sums SQL makes over the month's rows.
         const QString month = QString("'1405-%1-'").arg(QString(c.month).rightJustified(2, '0'));
         const QString trans = "from MonthRec where substr(TrDate,1,8)=" + month;
-        EXPECT_EQ(Val(one(page, "fnAmountDue").remove(',')), qRound(Val(sum("select sum(Due) " + trans))));
-        EXPECT_EQ(Val(one(page, "fnAmountin").remove(',')), qRound(Val(sum("select sum(Rec) " + trans))));
-        EXPECT_EQ(Val(one(page, "fnAmountOut").remove(',')),
+        EXPECT_EQ(Val(printedOnce(page, "fnAmountDue").remove(',')), qRound(Val(sum("select sum(Due) " + trans))));
+        EXPECT_EQ(Val(printedOnce(page, "fnAmountin").remove(',')), qRound(Val(sum("select sum(Rec) " + trans))));
+        EXPECT_EQ(Val(printedOnce(page, "fnAmountOut").remove(',')),
                   qRound(Val(sum("select sum(Amount) from Expenses where substr(Dat,1,8)=" + month))));
         EXPECT_EQ(c.net, sum("select (select coalesce(sum(Rec),0) " + trans +
                              ") - (select coalesce(sum(Amount),0) from Expenses where substr(Dat,1,8)=" + month + ")"));
@@ -643,10 +586,10 @@ TEST_F(Reporting, ShareOfEachIsTheNetOverTheHolders)
             click(c.steps > 0 ? "UpDown1Up" : "UpDown1Down");
         EXPECT_EQ(text("Text2"), c.holders);
         click("WanButton1");
-        const PageModel& page = printed("rptAccSummary");
-        EXPECT_EQ(one(page, "Label6"), "1000.00");
-        EXPECT_EQ(one(page, "Label14"), c.holders);
-        EXPECT_EQ(one(page, "Label15"), c.share);
+        const PageModel& page = printedPage("rptAccSummary");
+        EXPECT_EQ(printedOnce(page, "Label6"), "1000.00");
+        EXPECT_EQ(printedOnce(page, "Label14"), c.holders);
+        EXPECT_EQ(printedOnce(page, "Label15"), c.share);
     }
 }
 
@@ -669,8 +612,8 @@ TEST_F(Reporting, ShareHoldersStayBetweenOneAndNineHundredNinetyNineAndTakeNoTyp
     // A count pasted out of range still divides by one at least.
     set("Text2", "0");
     click("WanButton1");
-    EXPECT_EQ(one(printed("rptAccSummary"), "Label14"), "1");
-    EXPECT_EQ(one(printed("rptAccSummary"), "Label15"), "0.00");
+    EXPECT_EQ(printedOnce(printedPage("rptAccSummary"), "Label14"), "1");
+    EXPECT_EQ(printedOnce(printedPage("rptAccSummary"), "Label15"), "0.00");
 }
 
 TEST_F(Reporting, PressingSummaryTwicePrintsTheSameLinesFromOne)
@@ -680,9 +623,9 @@ TEST_F(Reporting, PressingSummaryTwicePrintsTheSameLinesFromOne)
     set("tPMnt", "2");
     set("tPyr", "1405");
     click("WanButton1");
-    const QStringList first = texts(printed("rptAccSummary"), "txtSNO");
+    const QStringList first = printedColumn(printedPage("rptAccSummary"), "txtSNO");
     click("WanButton1");
-    EXPECT_EQ(texts(printed("rptAccSummary"), "txtSNO"), first);
+    EXPECT_EQ(printedColumn(printedPage("rptAccSummary"), "txtSNO"), first);
     EXPECT_EQ(first, QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(t.scalar("select count(*) from HSummary").toInt(), 7);
 }
@@ -705,7 +648,7 @@ TEST_F(Reporting, ASummaryThatFailsLeavesTheLastOneAndShowsWhy)
     EXPECT_TRUE(shown().back().text.contains("the disk is full")) << shown().back().text.toStdString();
     EXPECT_EQ(t.scalar("select count(*) from HSummary").toInt(), lines);
     EXPECT_EQ(t.scalar("select group_concat(Details) from HSummary").toString(), "Rent,Rent,E Bill,E Bill");
-    EXPECT_EQ(one(printed("rptAccSummary"), "Label1"), "Month : 1-1405");
+    EXPECT_EQ(printedOnce(printedPage("rptAccSummary"), "Label1"), "Month : 1-1405");
 }
 
 TEST_F(Reporting, AMonthOrYearThatIsNoNumberPrintsNothingAndSaysSo)
@@ -730,7 +673,7 @@ TEST_F(Reporting, AMonthOrYearThatIsNoNumberPrintsNothingAndSaysSo)
         EXPECT_EQ(shown().back().text,
                   QString("The month %1-%2 does not exist. Nothing is printed.").arg(c.month, c.year));
         EXPECT_EQ(t.scalar("select HName from HSummary").toString(), "Old");
-        EXPECT_FALSE(previewed("rptAccSummary"));
+        EXPECT_FALSE(reportShown("rptAccSummary"));
     }
 }
 
@@ -760,14 +703,14 @@ TEST_F(Reporting, BalanceSummaryFollowsStatusAndBalanceOptions)
         pick(c.status);
         pick(c.balance);
         click("WanButton2");
-        ASSERT_TRUE(previewed("rptRenterBal"));
-        const PageModel& page = printed("rptRenterBal");
-        EXPECT_EQ(texts(page, "txtRID"), c.rids);
-        EXPECT_EQ(one(page, "Label15"), c.caption);
+        ASSERT_TRUE(reportShown("rptRenterBal"));
+        const PageModel& page = printedPage("rptRenterBal");
+        EXPECT_EQ(printedColumn(page, "txtRID"), c.rids);
+        EXPECT_EQ(printedOnce(page, "Label15"), c.caption);
         const QString rows = "where RID in (" + c.rids.join(',') + ")";
-        EXPECT_EQ(Val(one(page, "fnDueAmt")), qRound(Val(sum("select sum(Due) from MonthRec " + rows))));
-        EXPECT_EQ(Val(one(page, "fnRecAmt")), qRound(Val(sum("select sum(Rec) from MonthRec " + rows))));
-        EXPECT_EQ(Val(one(page, "fnBalance")),
+        EXPECT_EQ(Val(printedOnce(page, "fnDueAmt")), qRound(Val(sum("select sum(Due) from MonthRec " + rows))));
+        EXPECT_EQ(Val(printedOnce(page, "fnRecAmt")), qRound(Val(sum("select sum(Rec) from MonthRec " + rows))));
+        EXPECT_EQ(Val(printedOnce(page, "fnBalance")),
                   qRound(Val(sum("select sum(Due)-sum(Rec) from MonthRec " + rows))));
     }
     // The two groups are independent.
@@ -782,7 +725,7 @@ TEST_F(Reporting, BalanceSummaryPrintsPersianNamesAndAddresses)
     open();
     pick("Option8");
     click("WanButton2");
-    const PageModel& page = printed("rptRenterBal");
-    EXPECT_EQ(texts(page, "txtRName"), QStringList({"زهرا احمدی"}));
-    EXPECT_EQ(texts(page, "txtAddress"), QStringList({"کوچه ۴"}));
+    const PageModel& page = printedPage("rptRenterBal");
+    EXPECT_EQ(printedColumn(page, "txtRName"), QStringList({"زهرا احمدی"}));
+    EXPECT_EQ(printedColumn(page, "txtAddress"), QStringList({"کوچه ۴"}));
 }

@@ -2,6 +2,7 @@
 
 #include "reports/ReportRegistry.h"
 #include "reports/ShowReport.h"
+#include "PrintedPage.h"
 #include "TestApp.h"
 #include "reports/engine/PageModel.h"
 #include "reports/engine/ReportPreview.h"
@@ -44,13 +45,7 @@ protected:
     }
 
     // What the layout's preview shows now.
-    const PageModel& shown(const QString& name)
-    {
-        ReportPreview* preview = reports.existingPreview(name);
-        if (!preview)
-            throw std::runtime_error("no preview of " + name.toStdString());
-        return preview->pageModel();
-    }
+    const PageModel& shown(const QString& name) { return PrintedPage(reports, name); }
 
     TestApp t;
     ReportRegistry reports{t.app()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintedPage.h"
 #include "TestApp.h"
 #include "data/FlexGrid.h"
 #include "reports/ReportRegistry.h"
@@ -17,6 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Failures name the texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The one fixture of the screen tests: a fresh program folder (TestApp), the
 // program's report layouts, and the screen under test driven by the object
@@ -92,6 +100,12 @@ protected:
         auto* g = get<FlexGrid>(grid);
         g->setCurrentIndex(g->model()->index(row, col));
     }
+    // A click of the mouse on a data row of a grid, as a user gives it: on
+    // column `col`, by default column 1 or else the first one shown.
+    void clickRow(const char* grid, int row, int col = -1) { mouseOnRow(grid, row, col, false); }
+    // A double click of the mouse on a data row: the row becomes current and
+    // the grid reports it to the screen's handler, as a user's double click.
+    void doubleClickRow(const char* grid, int row, int col = -1) { mouseOnRow(grid, row, col, true); }
     QString cell(const char* grid, int row, int col) const { return get<FlexGrid>(grid)->textMatrix(row, col); }
     // The texts of a grid's column below its heading row.
     QStringList column(const char* grid, int col) const
@@ -102,6 +116,22 @@ protected:
             values << g->textMatrix(r, col);
         return values;
     }
+
+    // What the report of that layout shows now; the test fails when it was not shown.
+    const PageModel& printedPage(const QString& layout) const { return PrintedPage(reports, layout); }
+    // The report of that layout is shown on the screen now.
+    bool reportShown(const QString& layout) const
+    {
+        const ReportPreview* preview = reports.existingPreview(layout);
+        return preview && preview->isVisible();
+    }
+    // The texts a report control printed (a detail field: its column) and
+    // the one text a control printed, by the control's name.
+    static QStringList printedColumn(const PageModel& page, const QString& control)
+    {
+        return PrintedColumn(page, control);
+    }
+    static QString printedOnce(const PageModel& page, const QString& control) { return PrintedOnce(page, control); }
 
     // The next question is answered with `a`.
     void answer(MsgAnswer a) { t.messages().answers.push_back(a); }
@@ -114,4 +144,28 @@ protected:
     std::unique_ptr<S> screen;
     std::unique_ptr<QMainWindow> host;   // the main window of openAsChild()
     QPointer<S> child;
+
+private:
+    void mouseOnRow(const char* grid, int row, int col, bool twice)
+    {
+        auto* g = get<FlexGrid>(grid);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(row >= 1 && row < g->rows()) << grid << " has no data row " << row;
+        const auto shows = [g](int c) { return c < g->cols() && !g->isColumnHidden(c) && g->columnWidth(c) > 0; };
+        for (int c : {1, 0, 2, 3, 4, 5, 6, 7, 8})
+            if (col < 0 && shows(c))
+                col = c;
+        ASSERT_GE(col, 0) << grid << " shows no column";
+        const QModelIndex index = g->model()->index(row, col);
+        g->scrollTo(index);
+        const QRect r = g->visualRect(index);
+        ASSERT_TRUE(r.isValid() && g->viewport()->rect().contains(r.center())) << grid << " row " << row;
+        // The events of the mouse: press and release, then, for a double
+        // click, the double click and its release.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        if (twice) {
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+        }
+    }
 };
