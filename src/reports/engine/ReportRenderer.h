@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <memory>
 
+class PdfWriter;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -47,6 +48,8 @@ public:
     // Paints every page on a device of the same page layout, at its own
     // resolution. False when the device cannot be painted on.
     bool print(QPagedPaintDevice& device, PageModel* model = nullptr);
+    // Writes every page into the PDF and ends it. False when it failed.
+    bool print(PdfWriter& pdf, PageModel* model = nullptr);
 
 private:
     class Renderer;
