@@ -435,34 +435,21 @@ void PdfWriter::text(const BoxText& box, QPointF at, const QColor& c)
 }
 
 // The text's glyphs where its layout placed them, from the box's top-left
-// corner; marked with the characters it reads when its glyphs alone do not
-// give them back (joined and mirrored forms, right-to-left order).
+// corner. Each glyph is noted with the characters it shows, joined forms
+// included, so the text can be read back out of the file.
 QByteArray PdfWriter::textCode(const BoxText& box)
 {
     const QTextLayout& laid = *box.layout();
     const QPointF at = laid.position();
-    const QString chars = laid.text();
-    bool mapped = true;
-    for (QChar ch : chars)
-        mapped = mapped && ch.direction() != QChar::DirR && ch.direction() != QChar::DirAL;
+    bool unread = false;
     QByteArray body = "BT\n";
     for (const QGlyphRun& run : laid.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        Font* font = fontOf(raw);
+        Font* font = fontOf(run.rawFont());
         if (!font)
             return {};
-        // The characters whose plain glyphs this run shows.
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        for (QChar ch : chars) {
-            if (ch.category() == QChar::Other_Format)
-                continue;
-            const QList<quint32> plain = raw.glyphIndexesForString(QString(ch));
-            if (!plain.isEmpty() && plain.front() != 0 && glyphs.contains(plain.front())
-                && !font->unicode.contains(plain.front()))
-                font->unicode.insert(plain.front(), QString(ch));
-        }
-        const double size = raw.pixelSize();
+        const double size = run.rawFont().pixelSize();
         body += "/F" + QByteArray::number(font->number) + ' ';
         put(body, size);
         body += " Tf\n";
@@ -474,7 +461,7 @@ QByteArray PdfWriter::textCode(const BoxText& box)
             if (g >= quint32(font->glyphs))
                 continue;
             font->used[g] = true;
-            mapped = mapped && font->unicode.contains(g);
+            unread = unread || !font->unicode.contains(g);
             const double x = at.x() + positions[i].x(), y = at.y() + positions[i].y();
             if (!open || std::fabs(y - lastY) > 0.01) {
                 if (open)
@@ -494,10 +481,58 @@ QByteArray PdfWriter::textCode(const BoxText& box)
         if (open)
             body += ">]TJ\n";
     }
-    body += "ET\n";
-    if (mapped)
-        return body;
-    return "/Span<</ActualText" + utf16Hex(box.reads) + ">>BDC\n" + body + "EMC\n";
+    if (unread)
+        readGlyphs(laid);
+    return body + "ET\n";
+}
+
+// Which characters the text's new glyphs show: the glyphs of each character
+// in turn; a glyph standing for several characters in a row (a ligature)
+// shows them all.
+void PdfWriter::readGlyphs(const QTextLayout& laid)
+{
+    struct Seen {
+        QString chars;
+        QPointF at;    // of the glyph, to tell a ligature from a letter repeated
+        int last = 0;  // the character it was last seen for
+        bool done = false;
+    };
+    const QString chars = laid.text();
+    QHash<std::pair<Font*, quint32>, Seen> found;
+    for (int i = 0; i < chars.size(); ++i) {
+        if (chars[i].category() == QChar::Other_Format || chars[i].isLowSurrogate())
+            continue;
+        const int length = chars[i].isHighSurrogate() && i + 1 < chars.size() ? 2 : 1;
+        for (const QGlyphRun& run : laid.glyphRuns(i, length)) {
+            Font* font = fontOf(run.rawFont());
+            if (!font)
+                return;
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype j = 0; j < glyphs.size(); ++j) {
+                if (font->unicode.contains(glyphs[j]))
+                    continue;
+                Seen& seen = found[{font, glyphs[j]}];
+                if (seen.chars.isEmpty()) {
+                    seen = {chars.mid(i, length), positions[j], i};
+                } else if (!seen.done && seen.last == i - 1 && seen.at == positions[j]) {
+                    seen.chars += chars.mid(i, length);
+                    seen.last = i;
+                } else {
+                    seen.done = true;
+                }
+            }
+        }
+    }
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        QString& text = it->chars;
+        // Readers spread a glyph's characters from left to right and then put
+        // a right-to-left run in reading order: a right-to-left ligature's
+        // characters go in reversed.
+        if (text.size() > 1 && (text[0].direction() == QChar::DirR || text[0].direction() == QChar::DirAL))
+            std::reverse(text.begin(), text.end());
+        it.key().first->unicode.insert(it.key().second, text);
+    }
 }
 
 PdfWriter::Font* PdfWriter::fontOf(const QRawFont& raw)

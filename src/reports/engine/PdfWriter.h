@@ -10,6 +10,7 @@
 #include <vector>
 
 class QRawFont;
+class QTextLayout;
 
 // Writes a PDF page by page, each page to the file as soon as it is done, so
 // memory does not grow with the pages. Texts are drawn from the glyphs their
@@ -48,6 +49,7 @@ private:
     void setFill(const QColor& color);
     void setStroke(const QColor& color, double width);
     QByteArray textCode(const BoxText& text);
+    void readGlyphs(const QTextLayout& laid);
     Font* fontOf(const QRawFont& raw);
     void writeFont(Font& font);
 

@@ -755,9 +755,6 @@ QPageLayout DefaultPageLayout()
     return QPrinter().pageLayout();
 }
 
-namespace {
-
-// Through Qt's own PDF engine: for fonts our writer cannot embed.
 bool WriteQtPdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model)
 {
     QFile file(path);
@@ -772,8 +769,6 @@ bool WriteQtPdf(ReportDocument& document, const QString& path, const QString& ti
         return false;
     return file.error() == QFileDevice::NoError;
 }
-
-} // namespace
 
 bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model)
 {

@@ -66,6 +66,9 @@ QPageLayout DefaultPageLayout();
 // Writes the document's pages to a PDF file. False when the file cannot be
 // written.
 bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model = nullptr);
+// The same through Qt's PDF engine: the way for fonts whose outlines our
+// writer cannot embed (PdfWriter.h), slower and larger.
+bool WriteQtPdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model = nullptr);
 // Renders into a PDF file on the given paper. False when the file cannot be
 // written.
 bool RenderReportToPdf(const ReportLayout& layout, const QString& path, const RenderOptions& options,
