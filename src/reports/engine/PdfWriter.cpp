@@ -17,21 +17,26 @@ namespace {
 constexpr int kCompression = 1;   // zlib level of page streams: the fastest packs a report's pages well enough
 constexpr double kKappa = 0.5522847498;   // control points of a quarter circle drawn as a Bézier curve
 
-// A number as PDF writes it: two decimals at most, no trailing zeros.
+// A number as PDF writes it, to a tenth: device units are 1/1200 inch.
 void put(QByteArray& out, double v)
 {
-    long long n = std::llround(v * 100);
+    long long n = std::llround(v * 10);
     if (n < 0) {
         out += '-';
         n = -n;
     }
-    out += QByteArray::number(n / 100);
-    if (const int cents = int(n % 100)) {
-        out += '.';
-        out += char('0' + cents / 10);
-        if (cents % 10)
-            out += char('0' + cents % 10);
+    char digits[24];
+    int at = sizeof digits;
+    if (const int tenth = int(n % 10)) {
+        digits[--at] = char('0' + tenth);
+        digits[--at] = '.';
     }
+    n /= 10;
+    do {
+        digits[--at] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    out.append(digits + at, qsizetype(sizeof digits) - at);
 }
 
 void put(QByteArray& out, std::initializer_list<double> values)
@@ -285,13 +290,14 @@ void PdfWriter::newPage()
     if (inPage_)
         endPage();
     inPage_ = true;
-    content_.clear();
+    content_.truncate(0);   // keeps its room for the next page
     fillColor_ = QColor(Qt::black);
     strokeColor_ = QColor(Qt::black);
     strokeWidth_ = 1;
     // Device units, y down, from the device's origin; Qt's pens end square and join bevelled.
-    put(content_, {unit_, 0, 0, -unit_, origin_.x(), paper_.height() - origin_.y()});
-    content_ += "cm 2 J 2 j\n";
+    content_ += QByteArray::number(unit_, 'g', 8) + " 0 0 " + QByteArray::number(-unit_, 'g', 8) + ' '
+                + QByteArray::number(origin_.x(), 'g', 8) + ' '
+                + QByteArray::number(paper_.height() - origin_.y(), 'g', 8) + " cm 2 J 2 j\n";
 }
 
 void PdfWriter::endPage()
@@ -301,12 +307,11 @@ void PdfWriter::endPage()
     writeStream(contents, {}, content_);
     const int page = newObject();
     beginObject(page);
-    QByteArray dict = "<</Type/Page/Parent 2 0 R/MediaBox[0 0 ";
-    put(dict, {paper_.width(), paper_.height()});
-    dict += "]/Resources 3 0 R/Contents " + QByteArray::number(contents) + " 0 R>>\nendobj\n";
+    QByteArray dict = "<</Type/Page/Parent 2 0 R/MediaBox[0 0 " + QByteArray::number(paper_.width(), 'g', 8) + ' '
+                      + QByteArray::number(paper_.height(), 'g', 8) + "]/Resources 3 0 R/Contents " + QByteArray::number(contents) + " 0 R>>\nendobj\n";
     write(dict);
     pages_.push_back(page);
-    content_.clear();
+    content_.truncate(0);
 }
 
 void PdfWriter::setFill(const QColor& c)
@@ -426,23 +431,26 @@ void PdfWriter::text(const BoxText& box, QPointF at, const QColor& c)
     QByteArray& code = box.memo(id_);
     if (code.isEmpty())
         code = textCode(box);
-    if (code.isEmpty())
+    if (code.size() <= 1)   // no glyphs
         return;
     setFill(c);
-    content_ += "q 1 0 0 1 ";
+    content_ += "BT 1 0 0 -1 ";
     put(content_, {at.x(), at.y()});
-    content_ += "cm\n" + code + "Q\n";
+    content_ += "Tm\n";
+    content_ += code;
+    content_ += "ET\n";
 }
 
-// The text's glyphs where its layout placed them, from the box's top-left
-// corner. Each glyph is noted with the characters it shows, joined forms
+// The text's glyphs where its layout placed them, moving from the box's
+// top-left corner; a single space when it has none. Each glyph is noted with the characters it shows, joined forms
 // included, so the text can be read back out of the file.
 QByteArray PdfWriter::textCode(const BoxText& box)
 {
     const QTextLayout& laid = *box.layout();
     const QPointF at = laid.position();
     bool unread = false;
-    QByteArray body = "BT\n";
+    QByteArray body;
+    QPointF line;   // where the last move went
     for (const QGlyphRun& run : laid.glyphRuns()) {
         Font* font = fontOf(run.rawFont());
         if (!font)
@@ -450,9 +458,7 @@ QByteArray PdfWriter::textCode(const BoxText& box)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         const double size = run.rawFont().pixelSize();
-        body += "/F" + QByteArray::number(font->number) + ' ';
-        put(body, size);
-        body += " Tf\n";
+        body += "/F" + QByteArray::number(font->number) + ' ' + QByteArray::number(size, 'f', 3) + " Tf\n";
         bool open = false;
         double lastX = 0, lastY = 0;
         int lastAdvance = 0;
@@ -466,9 +472,9 @@ QByteArray PdfWriter::textCode(const BoxText& box)
             if (!open || std::fabs(y - lastY) > 0.01) {
                 if (open)
                     body += ">]TJ\n";
-                body += "1 0 0 -1 ";
-                put(body, {x, y});
-                body += "Tm[<";
+                put(body, {x - line.x(), line.y() - y});   // text space has y up
+                body += "Td[<";
+                line = {x, y};
                 open = true;
             } else if (const long adjust = std::lround((lastX + lastAdvance * size / 1000 - x) * 1000 / size)) {
                 body += '>' + QByteArray::number(qlonglong(adjust)) + '<';
@@ -483,7 +489,7 @@ QByteArray PdfWriter::textCode(const BoxText& box)
     }
     if (unread)
         readGlyphs(laid);
-    return body + "ET\n";
+    return body.isEmpty() ? QByteArray(" ") : body;
 }
 
 // Which characters the text's new glyphs show: the glyphs of each character
