@@ -554,15 +554,18 @@ PdfWriter::Font* PdfWriter::fontOf(const QRawFont& raw)
     font->hhea = raw.fontTable("hhea");
     font->hmtx = raw.fontTable("hmtx");
     font->maxp = raw.fontTable("maxp");
+    font->os2 = raw.fontTable("OS/2");
+    // Bold or slanted by the font engine rather than by the font: only Qt's own engine draws it so.
+    const bool madeBold = raw.weight() >= QFont::DemiBold && u16(font->os2, 4) < 600;
+    const bool madeSlanted = raw.style() != QFont::StyleNormal && !(u16(font->os2, 62) & 0x201);
     if (font->glyf.isEmpty() || font->loca.isEmpty() || font->head.size() < 54 || font->hhea.size() < 36
-        || font->maxp.size() < 6) {
-        unsupported_ = failed_ = true;   // not TrueType outlines
+        || font->maxp.size() < 6 || font->os2.size() < 64 || madeBold || madeSlanted) {
+        unsupported_ = failed_ = true;
         return nullptr;
     }
     font->cvt = raw.fontTable("cvt ");
     font->fpgm = raw.fontTable("fpgm");
     font->prep = raw.fontTable("prep");
-    font->os2 = raw.fontTable("OS/2");
     font->nameTable = raw.fontTable("name");
     font->post = raw.fontTable("post");
     font->unitsPerEm = std::max<int>(16, u16(font->head, 18));

@@ -16,8 +16,9 @@ class QTextLayout;
 // memory does not grow with the pages. Texts are drawn from the glyphs their
 // layout already placed: each font is embedded once, cut down to the glyphs
 // used, and a text repeated costs only its bytes. Only TrueType outlines can
-// be embedded; a text in another kind of font makes the writer fail with
-// `unsupportedFont()` set, so the caller can write the file another way.
+// be embedded, bold and slanted only where the font itself is; a text in
+// another font makes the writer fail with `unsupportedFont()` set, so the
+// caller can write the file another way.
 class PdfWriter final : public PageCanvas {
 public:
     // Device units are `resolution` dots per inch from the page layout's

@@ -100,9 +100,7 @@ const QTextLayout* BoxText::layout() const
 
 QByteArray& BoxText::memo(quint64 owner) const
 {
-    static QByteArray none;
-    if (!layout_)
-        return none = {};
+    Q_ASSERT(layout_);
     if (layout_->owner != owner) {
         layout_->owner = owner;
         layout_->memo.clear();

@@ -40,6 +40,7 @@ public:
     const QTextLayout* layout() const;
     // Room for what such a painter made of the text, shared by every copy of
     // it, so that a text drawn again costs nothing; `owner` says whose it is.
+    // Only for a text with a layout.
     QByteArray& memo(quint64 owner) const;
 
 private:
