@@ -543,6 +543,19 @@ void PdfWriter::readGlyphs(const QTextLayout& laid)
 
 PdfWriter::Font* PdfWriter::fontOf(const QRawFont& raw)
 {
+    for (const auto& [known, font] : rawFonts_)   // the font at each of its sizes
+        if (known == raw)
+            return font;
+    Font* font = embeddedFont(raw);
+    if (rawFonts_.size() >= 256)   // a bounded memory, whatever the fonts' engines do
+        rawFonts_.clear();
+    if (font)
+        rawFonts_.emplace_back(raw, font);
+    return font;
+}
+
+PdfWriter::Font* PdfWriter::embeddedFont(const QRawFont& raw)
+{
     const QString key = raw.familyName() + u'|' + raw.styleName() + u'|' + QString::number(raw.weight()) + u'|'
                         + QString::number(int(raw.style()));
     if (Font* known = fontByName_.value(key))

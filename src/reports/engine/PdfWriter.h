@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QHash>
 #include <QPageLayout>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <vector>
 
-class QRawFont;
 class QTextLayout;
 
 // Writes a PDF page by page, each page to the file as soon as it is done, so
@@ -52,6 +52,7 @@ private:
     QByteArray textCode(const BoxText& text);
     void readGlyphs(const QTextLayout& laid);
     Font* fontOf(const QRawFont& raw);
+    Font* embeddedFont(const QRawFont& raw);
     void writeFont(Font& font);
 
     QFile file_;
@@ -71,5 +72,6 @@ private:
     double strokeWidth_ = -1;
     std::vector<std::unique_ptr<Font>> fonts_;
     QHash<QString, Font*> fontByName_;
+    std::vector<std::pair<QRawFont, Font*>> rawFonts_;
     QHash<qint64, int> images_;     // image cache key to object
 };
