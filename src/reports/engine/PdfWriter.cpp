@@ -429,8 +429,10 @@ void PdfWriter::text(const BoxText& box, QPointF at, const QColor& c)
     if (!box.layout())
         return;
     QByteArray& code = box.memo(id_);
-    if (code.isEmpty())
+    if (code.isEmpty()) {
         code = textCode(box);
+        code.squeeze();   // kept as long as the text is
+    }
     if (code.size() <= 1)   // no glyphs
         return;
     setFill(c);
