@@ -63,8 +63,9 @@ PageModel RenderReport(const ReportLayout& layout, QPagedPaintDevice& device, co
 // The paper and margins of the default printer.
 QPageLayout DefaultPageLayout();
 
-// Writes the document's pages to a PDF file. False when the file cannot be
-// written.
+// Writes the document's pages to a PDF file with our own writer
+// (PdfWriter.h), through Qt's engine when a font needs it. False when the
+// file cannot be written.
 bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model = nullptr);
 // The same through Qt's PDF engine: the way for fonts whose outlines our
 // writer cannot embed (PdfWriter.h), slower and larger.
