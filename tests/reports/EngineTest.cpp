@@ -136,15 +136,15 @@ TEST_F(ReportTest, ThePdfReadsBackWhatItsPagesPrint)
     t.exec("delete from MonthRec");
     t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<300) "
            "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
-           "select i, 1 + i % 2, 1, '1405-01-01', '1-1405', case when i % 3 then 'Row ' || i else 'اجاره ماه ' || i end, "
-           "i * 1000.25, i % 7, 1, 'Rent' from n");
+           "select i, 1 + i % 2, 1, '1405-01-01', '1-1405', "
+           "case when i % 3 then 'Row ' || i else 'اجاره ماه ' || i end, i * 1000.25, i % 7, 1, 'Rent' from n");
     struct Case {
         const char* layout;
         const char* query;
     };
     const Case cases[] = {
-        {"rptRenterBal", "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance where RID=RID  "
-                         "order by RID"},
+        {"rptRenterBal",
+         "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance where RID=RID  order by RID"},
         {"rptRentRep", "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  "
                        "where TrID=TRID  order by TrID "},
     };
@@ -157,10 +157,12 @@ TEST_F(ReportTest, ThePdfReadsBackWhatItsPagesPrint)
         const QString path = dir.filePath(QString(c.layout) + ".pdf");
         PageModel model;
         ASSERT_TRUE(RenderReportToPdf(layout, path, RenderOptions{t.clock().day}, DefaultPageLayout(), &model));
-        EXPECT_TRUE(Poppler("pdfinfo", {path}).contains(QRegularExpression("Pages: +" + QString::number(model.pages) + "\n")));
+        const QRegularExpression pages("Pages: +" + QString::number(model.pages) + "\n");
+        EXPECT_TRUE(Poppler("pdfinfo", {path}).contains(pages));
         int words = 0;
         for (const int page : {1, model.pages}) {
-            const QString text = Poppler("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+            const QString number = QString::number(page);
+            const QString text = Poppler("pdftotext", {"-f", number, "-l", number, path, "-"});
             for (const PrintedText& p : model.onPage(page))
                 for (const QString& word : p.text.split(between, Qt::SkipEmptyParts)) {
                     EXPECT_TRUE(text.contains(word)) << "page " << page << " " << p.control.toStdString() << ": "

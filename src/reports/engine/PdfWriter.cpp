@@ -228,7 +228,8 @@ struct PdfWriter::Font {
                                                 {tag("head"), newHead},  {tag("hhea"), hhea},
                                                 {tag("hmtx"), hmtx},     {tag("maxp"), maxp}};
         const std::pair<const char*, const QByteArray*> optional[] = {
-            {"cvt ", &cvt}, {"fpgm", &fpgm}, {"prep", &prep}, {"OS/2", &os2}, {"name", &nameTable}, {"post", &shortPost}};
+            {"cvt ", &cvt},  {"fpgm", &fpgm},      {"prep", &prep},
+            {"OS/2", &os2},  {"name", &nameTable}, {"post", &shortPost}};
         for (const auto& [t, data] : optional)
             if (!data->isEmpty())
                 tables.emplace(tag(t), *data);
@@ -307,9 +308,9 @@ void PdfWriter::endPage()
     writeStream(contents, {}, content_);
     const int page = newObject();
     beginObject(page);
-    QByteArray dict = "<</Type/Page/Parent 2 0 R/MediaBox[0 0 " + QByteArray::number(paper_.width(), 'g', 8) + ' '
-                      + QByteArray::number(paper_.height(), 'g', 8) + "]/Resources 3 0 R/Contents " + QByteArray::number(contents) + " 0 R>>\nendobj\n";
-    write(dict);
+    write("<</Type/Page/Parent 2 0 R/MediaBox[0 0 " + QByteArray::number(paper_.width(), 'g', 8) + ' '
+          + QByteArray::number(paper_.height(), 'g', 8) + "]/Resources 3 0 R/Contents " + QByteArray::number(contents)
+          + " 0 R>>\nendobj\n");
     pages_.push_back(page);
     content_.truncate(0);
 }
