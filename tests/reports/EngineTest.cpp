@@ -6,6 +6,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <set>
 
@@ -96,8 +99,79 @@ TEST_F(ReportTest, EveryLayoutRendersToPdfFromTheDevelopmentPath)
         EXPECT_EQ(model.pages, 1);
         EXPECT_EQ(reports.existingPreview(layout.name()), nullptr);
     }
-    EXPECT_FALSE(RenderReportToPdf(reports.layout("rptInv"), dir.filePath("no/such/folder/x.pdf"),
-                                   RenderOptions{t.clock().day}, DefaultPageLayout()));
+    // A file that cannot be made, or whose writing fails on the way, is no success.
+    for (const QString& path : {dir.filePath("no/such/folder/x.pdf"), QStringLiteral("/dev/full")}) {
+        if (path.startsWith("/dev/") && !QFile::exists(path))
+            continue;
+        EXPECT_FALSE(RenderReportToPdf(reports.layout("rptRentRep"), path, RenderOptions{t.clock().day},
+                                       DefaultPageLayout()))
+            << path.toStdString();
+    }
+}
+
+namespace {
+
+// What a poppler tool prints about a PDF; empty when it failed.
+QString Poppler(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    out.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });   // the direction marks it adds
+    return out;
+}
+
+} // namespace
+
+// The saved file reads back as its pages print: every word of every text,
+// Persian ones joined and right to left, on the page it prints on.
+TEST_F(ReportTest, ThePdfReadsBackWhatItsPagesPrint)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    t.exec("update Residents set RName='علی رضایی', Address='تهران، خیابان ولیعصر' where RID=1");
+    t.exec("update Residents set Address='خیابان آزادی; پلاک ۱۲ (طبقه ۲)' where RID=2");
+    t.exec("delete from MonthRec");
+    t.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<300) "
+           "insert into MonthRec (TrID,RID,LID,TrDate,Mont,Details,Due,Rec,LOC,TrType) "
+           "select i, 1 + i % 2, 1, '1405-01-01', '1-1405', "
+           "case when i % 3 then 'Row ' || i else 'اجاره ماه ' || i end, i * 1000.25, i % 7, 1, 'Rent' from n");
+    struct Case {
+        const char* layout;
+        const char* query;
+    };
+    const Case cases[] = {
+        {"rptRenterBal",
+         "Select RID,RName,Address,Contact,DueAmt,RecAmt,Balance,RegNo from RenterBalance where RID=RID  order by RID"},
+        {"rptRentRep", "SELECT TrID, TrDate, RID, RName, LID, LName, Mont, Details, Due, Rec FROM QRentalAcc  "
+                       "where TrID=TRID  order by TrID "},
+    };
+    static const QRegularExpression between(QStringLiteral("[\\s\u060C;:()]+"));
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        ReportLayout& layout = reports.layout(c.layout);
+        ASSERT_TRUE(FillReport(reports, layout, c.query));
+        const QString path = dir.filePath(QString(c.layout) + ".pdf");
+        PageModel model;
+        ASSERT_TRUE(RenderReportToPdf(layout, path, RenderOptions{t.clock().day}, DefaultPageLayout(), &model));
+        const QRegularExpression pages("Pages: +" + QString::number(model.pages) + "\n");
+        EXPECT_TRUE(Poppler("pdfinfo", {path}).contains(pages));
+        int words = 0;
+        for (const int page : {1, model.pages}) {
+            const QString number = QString::number(page);
+            const QString text = Poppler("pdftotext", {"-f", number, "-l", number, path, "-"});
+            for (const PrintedText& p : model.onPage(page))
+                for (const QString& word : p.text.split(between, Qt::SkipEmptyParts)) {
+                    EXPECT_TRUE(text.contains(word)) << "page " << page << " " << p.control.toStdString() << ": "
+                                                     << word.toStdString();
+                    ++words;
+                }
+        }
+        EXPECT_GT(words, 50);
+    }
 }
 
 namespace {

@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     args.addOption({QStringLiteral("preview"), QStringLiteral("lays the report out in its preview window instead")});
     args.addOption({QStringLiteral("picture"), QStringLiteral("with --preview: saves the first page as the preview paints it"),
                     QStringLiteral("png")});
+    args.addOption({QStringLiteral("qt-engine"), QStringLiteral("writes the PDF through Qt's PDF engine, for comparison")});
     args.addOption({QStringLiteral("label"), QStringLiteral("sets a label's caption; {text} is text from the database"),
                     QStringLiteral("Section.Control=Text")});
     args.process(qapp);
@@ -138,7 +139,9 @@ int main(int argc, char** argv)
         return 0;
     }
     ReportDocument document(*layout, DefaultPageLayout(), RenderOptions{app.clock->today()});
-    if (!WritePdf(document, pos[2], layout->previewTitle())) {
+    const bool written = args.isSet(QStringLiteral("qt-engine")) ? WriteQtPdf(document, pos[2], layout->previewTitle())
+                                                                : WritePdf(document, pos[2], layout->previewTitle());
+    if (!written) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(pos[2]));
         return 1;
     }

@@ -1,6 +1,8 @@
 #include "reports/engine/ReportRenderer.h"
 
 #include "data/ValueFormat.h"
+#include "reports/engine/PageCanvas.h"
+#include "reports/engine/PdfWriter.h"
 #include "reports/engine/TextFit.h"
 
 #include <QBuffer>
@@ -40,6 +42,43 @@ std::vector<PrintedText> PageModel::onPage(int page) const
         if (t.page == page)
             out.push_back(t);
     return out;
+}
+
+void PainterCanvas::fill(const QRectF& rect, const QColor& color)
+{
+    painter_.fillRect(rect, color);
+}
+
+void PainterCanvas::line(const QLineF& line, const QColor& color, double width)
+{
+    painter_.setPen(QPen(color, width));
+    painter_.drawLine(line);
+}
+
+void PainterCanvas::frame(const QRectF& rect, const QColor& color, double width)
+{
+    painter_.setPen(QPen(color, width));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect);
+}
+
+void PainterCanvas::roundedRect(const QRectF& rect, double radiusX, double radiusY, const QColor& color, double width,
+                                const QColor& fill)
+{
+    painter_.setPen(QPen(color, width));
+    painter_.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    painter_.drawRoundedRect(rect, radiusX, radiusY);
+}
+
+void PainterCanvas::picture(const QRectF& rect, const QImage& image)
+{
+    painter_.drawImage(rect, image);
+}
+
+void PainterCanvas::text(const BoxText& text, QPointF topLeft, const QColor& color)
+{
+    painter_.setPen(color);
+    text.draw(painter_, topLeft);
 }
 
 namespace {
@@ -123,8 +162,8 @@ public:
     const PageModel& frame() const { return frame_; }
     const ReportRows& rows() const { return data_.rows(); }
 
-    // `painter` null: only what the page prints goes into `model`.
-    void paintPage(QPainter* painter, int page, PageModel* model)
+    // `canvas` null: only what the page prints goes into `model`.
+    void paintPage(PageCanvas* canvas, int page, PageModel* model)
     {
         if (page < 1 || page > pageCount())
             return;
@@ -132,17 +171,11 @@ public:
         std::vector<Band> bands;
         layOut(pages_[size_t(page - 1)], page, &bands);
         model_ = model;
-        painter_ = painter;
-        if (painter_) {
-            painter_->save();
-            painter_->translate(offset_);
-        }
+        canvas_ = canvas;
         for (const Band& band : bands)
             paintBand(band, page);
-        if (painter_)
-            painter_->restore();
         model_ = nullptr;
-        painter_ = nullptr;
+        canvas_ = nullptr;
     }
 
 private:
@@ -452,7 +485,8 @@ private:
 
     QRectF toDevice(const QRect& twips, int bandY) const
     {
-        return QRectF(twips.x() * kx_, (bandY + twips.y()) * ky_, twips.width() * kx_, twips.height() * ky_);
+        return QRectF(offset_.x() + twips.x() * kx_, offset_.y() + (bandY + twips.y()) * ky_, twips.width() * kx_,
+                      twips.height() * ky_);
     }
 
     // The band's numbers print at one size: as large as the tightest of them
@@ -489,7 +523,7 @@ private:
     void paintBand(const Band& band, int page)
     {
         fitNumbers(band);
-        QPainter* p = painter_;
+        PageCanvas* p = canvas_;
         for (const auto& cp : band.section->controls()) {
             const ReportControl& c = *cp;
             QRect r = c.rect;
@@ -510,34 +544,27 @@ private:
                 if (!c.picture.isNull()) {
                     const QSizeF fit = QSizeF(c.picture.size()).scaled(d.size(), Qt::KeepAspectRatio);
                     if (p)
-                        p->drawImage(QRectF(d.topLeft(), fit), c.picture);
+                        p->picture(QRectF(d.topLeft(), fit), c.picture);
                     if (model_)
                         model_->pictures.push_back({page, band.section->name(), c.name, r.translated(0, band.y)});
                 }
                 break;
             case ControlKind::Line:
-                if (!p)
-                    break;
-                p->setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
-                p->drawLine(QLineF(d.topLeft(), d.bottomRight()));
+                if (p)
+                    p->line(QLineF(d.topLeft(), d.bottomRight()), c.foreColor, std::max(1.0, c.lineWidth * kx_));
                 break;
             case ControlKind::Rectangle:
                 if (!p)
                     break;
-                if (c.backColor.isValid()) {
-                    p->fillRect(d, c.backColor);
-                } else {
-                    p->setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
-                    p->setBrush(Qt::NoBrush);
-                    p->drawRect(d);
-                }
+                if (c.backColor.isValid())
+                    p->fill(d, c.backColor);
+                else
+                    p->frame(d, c.foreColor, std::max(1.0, c.lineWidth * kx_));
                 break;
             case ControlKind::RoundRectangle:
-                if (!p)
-                    break;
-                p->setPen(QPen(c.foreColor, std::max(1.0, c.lineWidth * kx_)));
-                p->setBrush(c.backColor.isValid() ? QBrush(c.backColor) : QBrush(Qt::NoBrush));
-                p->drawRoundedRect(d, kRoundRadius * kx_, kRoundRadius * ky_);
+                if (p)
+                    p->roundedRect(d, kRoundRadius * kx_, kRoundRadius * ky_, c.foreColor,
+                                   std::max(1.0, c.lineWidth * kx_), c.backColor);
                 break;
             }
         }
@@ -546,11 +573,8 @@ private:
     // `box` in twips of the page, `d` the same box on the device.
     void paintText(const ReportControl& c, const Band& band, const QRectF& d, const QRect& box, int page)
     {
-        if (painter_) {
-            if (c.backColor.isValid())
-                painter_->fillRect(d, c.backColor);
-            painter_->setPen(c.foreColor);
-        }
+        if (canvas_ && c.backColor.isValid())
+            canvas_->fill(d, c.backColor);
         if (c.kind == ControlKind::Label && !c.tabs.empty()) {
             paintTabbed(c, band, d, box, page);
             return;
@@ -569,8 +593,8 @@ private:
         } else {
             text = text_->line(c.font, valueOf(c, band), d.width(), c.align);
         }
-        if (painter_)
-            text.draw(*painter_, d.topLeft());
+        if (canvas_)
+            canvas_->text(text, d.topLeft(), c.foreColor);
         record(c, band, box, text, page);
     }
 
@@ -587,8 +611,8 @@ private:
             const int to = size_t(i + 1) < c.tabs.size() ? c.tabs[size_t(i + 1)] : end;
             const QRect cell(from, box.y(), std::max(0, to - from), box.height());
             BoxText text = text_->line(c.font, parts[i], cell.width() * kx_, TextAlign::Left);
-            if (painter_)
-                text.draw(*painter_, QPointF(cell.x() * kx_, d.y()));
+            if (canvas_)
+                canvas_->text(text, QPointF(offset_.x() + cell.x() * kx_, d.y()), c.foreColor);
             record(c, band, cell, text, page);
         }
     }
@@ -617,7 +641,7 @@ private:
     const QPageLayout page_;
     QBuffer sink_;               // the metric device writes nothing
     QPdfWriter metrics_{&sink_};
-    QPainter* painter_ = nullptr;   // of the page being painted; null when only its model is wanted
+    PageCanvas* canvas_ = nullptr;   // of the page being painted; null when only its model is wanted
     PageModel* model_ = nullptr;
     double scale_ = 1;
     double kx_ = 1;
@@ -670,7 +694,8 @@ const QPageLayout& ReportDocument::pageLayout() const
 
 void ReportDocument::paintPage(QPainter& painter, int page, PageModel* model)
 {
-    renderer_->paintPage(&painter, page, model);
+    PainterCanvas canvas(painter);
+    renderer_->paintPage(&canvas, page, model);
 }
 
 PageModel ReportDocument::pageModel(int first, int last)
@@ -692,14 +717,29 @@ bool ReportDocument::print(QPagedPaintDevice& device, PageModel* model)
     painter.setRenderHint(QPainter::Antialiasing);
     // Laid out at the document's resolution, painted at the device's.
     painter.scale(device.logicalDpiX() / double(kResolution), device.logicalDpiY() / double(kResolution));
+    PainterCanvas canvas(painter);
     const ReportRows::Reading reading(renderer_->rows());   // pages in order read the rows once
     for (int page = 1; page <= pageCount(); ++page) {
         if (page > 1)
             device.newPage();
-        renderer_->paintPage(&painter, page, model);
+        renderer_->paintPage(&canvas, page, model);
     }
     painter.end();
     return true;
+}
+
+bool ReportDocument::print(PdfWriter& pdf, PageModel* model)
+{
+    if (model)
+        *model = renderer_->frame();
+    if (!pdf.isOpen())
+        return false;
+    const ReportRows::Reading reading(renderer_->rows());
+    for (int page = 1; page <= pageCount() && pdf.isOpen(); ++page) {
+        pdf.newPage();
+        renderer_->paintPage(&pdf, page, model);
+    }
+    return pdf.finish();
 }
 
 PageModel RenderReport(const ReportLayout& layout, QPagedPaintDevice& device, const RenderOptions& options)
@@ -715,7 +755,7 @@ QPageLayout DefaultPageLayout()
     return QPrinter().pageLayout();
 }
 
-bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model)
+bool WriteQtPdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -728,6 +768,18 @@ bool WritePdf(ReportDocument& document, const QString& path, const QString& titl
     if (!document.print(writer, model))
         return false;
     return file.error() == QFileDevice::NoError;
+}
+
+bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model)
+{
+    PdfWriter pdf(path, document.pageLayout(), ReportDocument::kResolution, title);
+    if (document.print(pdf, model))
+        return true;
+    if (!pdf.unsupportedFont())
+        return false;
+    if (model)
+        *model = {};
+    return WriteQtPdf(document, path, title, model);
 }
 
 bool RenderReportToPdf(const ReportLayout& layout, const QString& path, const RenderOptions& options,

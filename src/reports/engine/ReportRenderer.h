@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <memory>
 
+class PdfWriter;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -47,6 +48,8 @@ public:
     // Paints every page on a device of the same page layout, at its own
     // resolution. False when the device cannot be painted on.
     bool print(QPagedPaintDevice& device, PageModel* model = nullptr);
+    // Writes every page into the PDF and ends it. False when it failed.
+    bool print(PdfWriter& pdf, PageModel* model = nullptr);
 
 private:
     class Renderer;
@@ -60,9 +63,13 @@ PageModel RenderReport(const ReportLayout& layout, QPagedPaintDevice& device, co
 // The paper and margins of the default printer.
 QPageLayout DefaultPageLayout();
 
-// Writes the document's pages to a PDF file. False when the file cannot be
-// written.
+// Writes the document's pages to a PDF file with our own writer
+// (PdfWriter.h), through Qt's engine when a font needs it. False when the
+// file cannot be written.
 bool WritePdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model = nullptr);
+// The same through Qt's PDF engine: the way for fonts whose outlines our
+// writer cannot embed (PdfWriter.h), slower and larger.
+bool WriteQtPdf(ReportDocument& document, const QString& path, const QString& title, PageModel* model = nullptr);
 // Renders into a PDF file on the given paper. False when the file cannot be
 // written.
 bool RenderReportToPdf(const ReportLayout& layout, const QString& path, const RenderOptions& options,

@@ -74,6 +74,12 @@ QString oneLine(QString text)
 
 } // namespace
 
+struct BoxText::Shared {
+    std::unique_ptr<QTextLayout> layout;
+    quint64 owner = 0;
+    QByteArray memo;
+};
+
 BoxText::BoxText() = default;
 BoxText::BoxText(const BoxText&) = default;
 BoxText& BoxText::operator=(const BoxText&) = default;
@@ -84,7 +90,28 @@ BoxText::~BoxText() = default;
 void BoxText::draw(QPainter& painter, QPointF topLeft) const
 {
     if (layout_)
-        layout_->draw(&painter, topLeft);
+        layout_->layout->draw(&painter, topLeft);
+}
+
+const QTextLayout* BoxText::layout() const
+{
+    return layout_ ? layout_->layout.get() : nullptr;
+}
+
+QByteArray& BoxText::memo(quint64 owner) const
+{
+    Q_ASSERT(layout_);
+    if (layout_->owner != owner) {
+        layout_->owner = owner;
+        layout_->memo.clear();
+    }
+    return layout_->memo;
+}
+
+void BoxText::setLayout(std::unique_ptr<QTextLayout> layout)
+{
+    layout_ = std::make_shared<Shared>();
+    layout_->layout = std::move(layout);
 }
 
 TextFitter::TextFitter(const QPaintDevice& device, double scale)
@@ -220,8 +247,8 @@ BoxText TextFitter::fit(const FontStyle& style, std::span<const CaptionPiece> pi
         box.reads = c.reads;
         box.points = points;
         box.rightToLeft = rightToLeft;
-        box.layout_ = layOut(c.drawn, font(style, points), rightToLeft, width, align, false);
-        QTextLine l = box.layout_->lineAt(0);
+        box.setLayout(layOut(c.drawn, font(style, points), rightToLeft, width, align, false));
+        QTextLine l = box.layout_->layout->lineAt(0);
         // A smaller text stands on the same baseline as its neighbours.
         if (l.isValid() && points < style.pointSize)
             l.setPosition(QPointF(0, std::max(0.0, designAscent() - l.ascent())));
@@ -309,12 +336,13 @@ BoxText TextFitter::wrapped(const FontStyle& style, const QString& stored, doubl
     box.points = style.pointSize;
     box.rightToLeft = rightToLeft;
     const QFont& f = font(style, style.pointSize);
-    box.layout_ = layOut(text, f, rightToLeft, width, align, true);
+    box.setLayout(layOut(text, f, rightToLeft, width, align, true));
     // Right-to-left lines start at the box's right edge.
-    if (rightToLeft && align == TextAlign::Left && box.layout_->lineCount() > 1)
-        box.layout_ = layOut(text, f, rightToLeft, width, TextAlign::Right, true);
-    for (int i = 0; i < box.layout_->lineCount(); ++i) {
-        const QTextLine l = box.layout_->lineAt(i);
+    if (rightToLeft && align == TextAlign::Left && box.layout_->layout->lineCount() > 1)
+        box.setLayout(layOut(text, f, rightToLeft, width, TextAlign::Right, true));
+    const QTextLayout& laid = *box.layout_->layout;
+    for (int i = 0; i < laid.lineCount(); ++i) {
+        const QTextLine l = laid.lineAt(i);
         box.inked = box.inked.isNull() ? l.naturalTextRect() : box.inked.united(l.naturalTextRect());
         box.height = l.y() + l.height();
     }

@@ -36,10 +36,18 @@ public:
 
     // Paints with the box's top-left corner at `topLeft`.
     void draw(QPainter& painter, QPointF topLeft) const;
+    // The lines as laid out, for a painter that draws their glyphs itself.
+    const QTextLayout* layout() const;
+    // Room for what such a painter made of the text, shared by every copy of
+    // it, so that a text drawn again costs nothing; `owner` says whose it is.
+    // Only for a text with a layout.
+    QByteArray& memo(quint64 owner) const;
 
 private:
     friend class TextFitter;
-    std::shared_ptr<QTextLayout> layout_;   // shared by the copies of a text laid out once
+    struct Shared;
+    void setLayout(std::unique_ptr<QTextLayout> layout);
+    std::shared_ptr<Shared> layout_;   // shared by the copies of a text laid out once
 };
 
 // Lays out the texts of a rendering. A line too wide for its box prints
