@@ -61,11 +61,11 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text6->setFixedHeight(70);
     Text6->setTabChangesFocus(true);
-    Command111 = makeButton("Command111", QStringLiteral("Save"), Frame1);
-    Command444 = makeButton("Command444", QStringLiteral("Clear"), Frame1);
-    Command222 = makeButton("Command222", QStringLiteral("Delete"), Frame1);
-    Command333 = makeButton("Command333", QStringLiteral("Report"), Frame1);
-    Command555 = makeButton("Command555", QStringLiteral("Close"), Frame1);
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), Frame1);
+    Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), Frame1);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), Frame1);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), Frame1);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), Frame1);
     Label3 = makeCaption("Label3", QStringLiteral("Search by Name:"), FrmMn);
     Text7 = make<QLineEdit>("Text7", FrmMn);
     Option1 = make<QRadioButton>("Option1", QStringLiteral("All"), FrmMn);

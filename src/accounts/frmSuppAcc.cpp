@@ -59,11 +59,11 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     colourAmountBox(Text9, House::ledgerDebit);
     colourAmountBox(Text11, House::ledgerCredit);
     colourAmountBox(Text12, House::ledgerNewBalance);
-    C1 = makeButton("C1", QStringLiteral("Save"), FrmMn);
-    C2 = makeButton("C2", QStringLiteral("Clear"), FrmMn);
-    C3 = makeButton("C3", QStringLiteral("Delete"), FrmMn);
-    Command2 = makeButton("Command2", QStringLiteral("Report"), FrmMn);
-    Command1 = makeButton("Command1", QStringLiteral("Close"), FrmMn);
+    C1 = makeActionButton("C1", Action::Save, QStringLiteral("Save"), FrmMn);
+    C2 = makeActionButton("C2", Action::Clear, QStringLiteral("Clear"), FrmMn);
+    C3 = makeActionButton("C3", Action::Delete, QStringLiteral("Delete"), FrmMn);
+    Command2 = makeActionButton("Command2", Action::Report, QStringLiteral("Report"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Close, QStringLiteral("Close"), FrmMn);
     MSCD = make<FlexGrid>("MSCD", FrmMn);
     MSCD->setToolTip(QStringLiteral("Ledger of the person"));
     Frame6 = new PickList("Frame6", "MSH", QStringLiteral("Select Person"), nullptr, FrmMn);

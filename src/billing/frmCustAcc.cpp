@@ -64,14 +64,11 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Text12 = makeBox("Text12", FrmMn);
     Text12->setReadOnly(true);
     colourAmountBox(Text12, House::ledgerNewBalance);
-    C1 = makePictureButton("C1", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), FrmMn);
-    C2 = makePictureButton("C2", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), FrmMn);
-    Command2 = makePictureButton("Command2", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
-                                 QStringLiteral("Report"), FrmMn);
-    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete"), FrmMn);
-    Command1 = makePictureButton("Command1", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                 QStringLiteral("Close"), FrmMn);
+    C1 = makeActionButton("C1", Action::Save, QStringLiteral("Save"), FrmMn);
+    C2 = makeActionButton("C2", Action::Clear, QStringLiteral("Clear"), FrmMn);
+    Command2 = makeActionButton("Command2", Action::Report, QStringLiteral("Report"), FrmMn);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Close, QStringLiteral("Close"), FrmMn);
     MSCD = make<FlexGrid>("MSCD", FrmMn);
     MSCD->setAccessibleName(QStringLiteral("Ledger"));
     Label6 = makeCaption("Label6", QStringLiteral("Double click the record in above table to edit or delete it"),

@@ -65,16 +65,11 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text9->setTabChangesFocus(true);   // Tab goes on to the buttons
     Text9->setMaximumHeight(TwipsToPixels(900, this));
-    Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
-                                   QStringLiteral("Save"), frmMn);
-    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete"), frmMn);
-    Command333 = makePictureButton("Command333", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
-                                   QStringLiteral("Report"), frmMn);
-    Command444 = makePictureButton("Command444", QStringLiteral("Clear"), QStyle::SP_DialogResetButton,
-                                   QStringLiteral("Clear"), frmMn);
-    Command555 = makePictureButton("Command555", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                   QStringLiteral("Close"), frmMn);
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), frmMn);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), frmMn);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), frmMn);
+    Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), frmMn);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), frmMn);
     MSM = make<FlexGrid>("MSM", frmMn);
     MSM->setAccessibleName(QStringLiteral("Bills"));
     Label3 = makeCaption("Label3", QStringLiteral("Double click the record to edit or delete"), frmMn, false);

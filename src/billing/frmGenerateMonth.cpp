@@ -74,8 +74,8 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     MSG->setTickColumn(ColTick);
     lblCount = makeCaption("lblCount", {}, Frame1);
     lblTotal = makeCaption("lblTotal", {}, Frame1);
-    cmdGenerate = makeButton("cmdGenerate", QStringLiteral("Generate"), Frame1);
-    cmdClose = makeButton("cmdClose", QStringLiteral("Close"), Frame1);
+    cmdGenerate = makeActionButton("cmdGenerate", Action::Run, QStringLiteral("Generate"), Frame1);
+    cmdClose = makeActionButton("cmdClose", Action::Close, QStringLiteral("Close"), Frame1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(chargeMonth);

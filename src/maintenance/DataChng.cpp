@@ -16,8 +16,8 @@ DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", Q
     Text9 = makeBox("Text9", frmMn);
     Text9->setText(QStringLiteral("update    Table  set  field=value where field>= value"));
     Text9->setAccessibleName(QStringLiteral("Statement"));
-    Command888 = makeButton("Command888", QStringLiteral("Execute SQL"), frmMn);
-    Command2 = makeButton("Command2", QStringLiteral("Close"), frmMn);
+    Command888 = makeActionButton("Command888", Action::Run, QStringLiteral("Execute SQL"), frmMn);
+    Command2 = makeActionButton("Command2", Action::Close, QStringLiteral("Close"), frmMn);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command888);

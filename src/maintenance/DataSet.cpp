@@ -80,8 +80,8 @@ DataSet::DataSet(AppContext& app, std::function<bool(const QString&)> passwordMa
     Check6->setToolTip(QStringLiteral("Electricity bills are kept with the rent accounts: "
                                       "\"Delete Rent Accounts\" deletes them."));
 
-    Command1 = makeButton("Command1", QStringLiteral("Apply Changes"), FrmMn);
-    Command2 = makeButton("Command2", QStringLiteral("Close"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Run, QStringLiteral("Apply Changes"), FrmMn);
+    Command2 = makeActionButton("Command2", Action::Close, QStringLiteral("Close"), FrmMn);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);

@@ -92,16 +92,11 @@ void frmRes::buildDetails()
     Image1->setFixedSize(150, 170);
     Check1 = make<QCheckBox>("Check1", QStringLiteral("Active (Yes)"), Frame1);
     Check1->setChecked(true);
-    Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
-                                   QStringLiteral("Save"), Frame1);
-    Command444 = makePictureButton("Command444", QStringLiteral("Clear"), QStyle::SP_DialogResetButton,
-                                   QStringLiteral("Clear"), Frame1);
-    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete"), Frame1);
-    Command333 = makePictureButton("Command333", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
-                                   QStringLiteral("Report"), Frame1);
-    Command555 = makePictureButton("Command555", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                   QStringLiteral("Close"), Frame1);
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), Frame1);
+    Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), Frame1);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), Frame1);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), Frame1);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), Frame1);
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -152,13 +147,12 @@ void frmRes::buildAllotment()
     Combo1->setEditable(true);   // an edited allotment is written into it
     Text8 = makeBox("Text8", Frame2);
     allottedDate = new DateEntrySet(app_, DateSetFor(DateSetKind::AllotmentFrom), Frame2);
-    cmdRef = makePictureButton("cmdRef", {}, QStyle::SP_BrowserReload, QStringLiteral("Refresh"), Frame2);
-    CmdAdd = makePictureButton("CmdAdd", {}, QStyle::SP_FileDialogNewFolder, QStringLiteral("Add Room/Shop"), Frame2);
+    cmdRef = makeActionButton("cmdRef", Action::Refresh, {}, Frame2);
+    CmdAdd = makeActionButton("CmdAdd", Action::Add, {}, Frame2, QStringLiteral("Add Room/Shop"));
     MSF = make<FlexGrid>("MSF", Frame2);
     MSF->setToolTip(QStringLiteral("Rooms/Shops of the renter"));
-    cmdDel = makePictureButton("cmdDel", {}, QStyle::SP_TrashIcon,
-                               QStringLiteral("Delete the selected room/shop from the Renter"), Frame2);
-    cmdEdt = makePictureButton("cmdEdt", {}, QStyle::SP_ArrowUp, QStringLiteral("Update the selected record"), Frame2);
+    cmdDel = makeActionButton("cmdDel", Action::Delete, {}, Frame2, QStringLiteral("Delete the selected room/shop from the Renter"));
+    cmdEdt = makeActionButton("cmdEdt", Action::Edit, {}, Frame2);
     cmdVac = makePictureButton("cmdVac", QStringLiteral("Vacate"), QStyle::SP_DialogCancelButton,
                                QStringLiteral("Vacate"), Frame2);
 

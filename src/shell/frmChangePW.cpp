@@ -57,8 +57,8 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    Command4 = makeButton("Command4", QStringLiteral("Change"));
-    Command5 = makeButton("Command5", QStringLiteral("Close"));
+    Command4 = makeActionButton("Command4", Action::Confirm, QStringLiteral("Change"));
+    Command5 = makeActionButton("Command5", Action::Close, QStringLiteral("Close"));
     buttons->addStretch();
     buttons->addWidget(Command4);
     buttons->addWidget(Command5);

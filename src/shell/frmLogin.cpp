@@ -74,7 +74,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     placeTwips(Text1, 2400, 1700, 3600, 450);
     labelFor(Label3, Text1);
 
-    Command1 = makeButton("Command1", QStringLiteral("&Login"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Confirm, QStringLiteral("&Login"), FrmMn);
     placeTwips(Command1, 2400, 2400, 1800, 500);
 
     Image4 = make<ClickLabel>("Image4", FrmMn);

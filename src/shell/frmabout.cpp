@@ -37,7 +37,7 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     // A long path loses its middle, never its ends; the tip shows it whole.
     Database->setText(QStringLiteral("Database :\n")
                       + QFontMetrics(Database->font()).elidedText(file, Qt::ElideMiddle, 380));
-    Command1 = makeButton("Command1", QStringLiteral("OK"));
+    Command1 = makeActionButton("Command1", Action::Confirm, QStringLiteral("OK"));
     column->addWidget(Image1);
     column->addWidget(Label1);
     column->addWidget(Label2);
