@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -61,7 +62,7 @@ frmExp::frmExp(AppContext& app, ReportRegistry& reports, QWidget* parent)
     bottom->addStretch();
     bottom->addWidget(Command4);
     frame->addLayout(bottom);
-    frmMn->setMaximumWidth(1100);
+    frmMn->setMaximumWidth(TwipsToPixels(16500, this));
     auto* root = new QHBoxLayout(this);
     root->addStretch();
     root->addWidget(frmMn, 1);
@@ -87,7 +88,7 @@ void frmExp::buildEntryTab()
     Combo3 = make<QComboBox>("Combo3", Frame1);
     Combo3->setEditable(true);   // an edited expense shows its own head text
     Text4 = make<QPlainTextEdit>("Text4", Frame1);
-    Text4->setMaximumHeight(70);
+    Text4->setMaximumHeight(TwipsToPixels(1050, this));
     Text4->setTabChangesFocus(true);
     Text5 = make<QLineEdit>("Text5", Frame1);
     Command1 = makeActionButton("Command1", Action::Save, QStringLiteral("Save"), Frame1);

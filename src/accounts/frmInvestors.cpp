@@ -4,6 +4,7 @@
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -59,7 +60,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Label1_7 = makeCaption("Label1_7", QStringLiteral("Remarks:"), Frame1);
     Text6 = make<QPlainTextEdit>("Text6", Frame1);
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text6->setFixedHeight(70);
+    Text6->setFixedHeight(TwipsToPixels(1050, this));
     Text6->setTabChangesFocus(true);
     Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), Frame1);
     Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), Frame1);
@@ -127,7 +128,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     auto* frame = new QHBoxLayout(FrmMn);
     frame->addWidget(Frame1);
     frame->addLayout(list, 1);
-    FrmMn->setMaximumWidth(1400);
+    FrmMn->setMaximumWidth(TwipsToPixels(21000, this));
     auto* root = new QHBoxLayout(this);
     root->addStretch();
     root->addWidget(FrmMn, 1);

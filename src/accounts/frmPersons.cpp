@@ -4,6 +4,7 @@
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
+#include "data/Twips.h"
 #include "input/KeyRules.h"
 #include "input/NumericText.h"
 #include "input/WanButtonPNG.h"
@@ -72,7 +73,7 @@ frmPersons::frmPersons(AppContext& app, ReportRegistry& reports, QWidget* parent
     frame->addLayout(top);
     frame->addLayout(search);
     frame->addWidget(MSSp, 1);
-    Frame1->setMaximumWidth(1000);
+    Frame1->setMaximumWidth(TwipsToPixels(15000, this));
     auto* root = new QHBoxLayout(this);
     root->addStretch();
     root->addWidget(Frame1, 1);

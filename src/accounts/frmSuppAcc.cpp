@@ -91,7 +91,7 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     frame->addWidget(title);
     frame->addLayout(top);
     frame->addWidget(MSCD, 1);
-    FrmMn->setMaximumWidth(1000);
+    FrmMn->setMaximumWidth(TwipsToPixels(15000, this));
     auto* root = new QHBoxLayout(this);
     root->addStretch();
     root->addWidget(FrmMn, 1);
@@ -176,7 +176,8 @@ void frmSuppAcc::lookUp()
     if (found.rowCount() > 1) {
         // Over the form under the code box, as wide as the form.
         const QRect box(Text7->mapTo(FrmMn, QPoint(0, 0)), Text7->size());
-        Frame6->setGeometry(box.left(), box.bottom() + 2, FrmMn->width() - box.left() - 10,
+        Frame6->setGeometry(box.left(), box.bottom() + TwipsToPixels(30, this),
+                            FrmMn->width() - box.left() - TwipsToPixels(150, this),
                             TwipsToPixels(3600, this));
         Frame6->showRows(app_.db, "Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
                          SqlLikeContaining(code) + " order by SName",

@@ -4,6 +4,7 @@
 #include "data/FlexGrid.h"
 #include "data/Transaction.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/NumericText.h"
@@ -82,7 +83,7 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     top->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblCount);
-    bottom->addSpacing(24);
+    bottom->addSpacing(TwipsToPixels(360, this));
     bottom->addWidget(lblTotal);
     bottom->addStretch();
     bottom->addWidget(cmdGenerate);
@@ -96,7 +97,7 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     root->addStretch();
     root->addWidget(Frame1, 0);
     root->addStretch();
-    Frame1->setMinimumWidth(900);
+    Frame1->setMinimumWidth(TwipsToPixels(13500, this));
 
     onClick(cmdGenerate, [this] { generate(); });
     onClick(cmdClose, [this] { closeScreen(); });

@@ -1,6 +1,7 @@
 #include "maintenance/DataChng.h"
 
 #include "data/DbError.h"
+#include "data/Twips.h"
 #include "input/WanButtonPNG.h"
 #include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
@@ -25,7 +26,7 @@ DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", Q
     auto* layout = new QVBoxLayout(frmMn);
     layout->addWidget(Text9);
     layout->addLayout(buttons);
-    frmMn->resize(760, 140);
+    frmMn->resize(TwipsToPixels(11400, this), TwipsToPixels(2100, this));
     frmMn->move(0, 40);
 
     onClick(Command888, [this] { executeSql(); });

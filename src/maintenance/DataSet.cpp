@@ -3,6 +3,7 @@
 #include "data/AccessRoutines.h"
 #include "data/DbError.h"
 #include "data/Transaction.h"
+#include "data/Twips.h"
 #include "input/KeyRules.h"
 #include "input/WanButtonPNG.h"
 #include "screenkit/HouseLook.h"
@@ -90,7 +91,7 @@ DataSet::DataSet(AppContext& app, std::function<bool(const QString&)> passwordMa
     layout->addWidget(Frame1);
     layout->addWidget(Frame2);
     layout->addLayout(buttons);
-    FrmMn->resize(640, 360);
+    FrmMn->resize(TwipsToPixels(9600, this), TwipsToPixels(5400, this));
     FrmMn->move(0, 40);
 
     Frame2->setEnabled(false);

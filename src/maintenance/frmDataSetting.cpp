@@ -4,6 +4,7 @@
 #include "data/BackupName.h"
 #include "data/DbError.h"
 #include "data/InfoRows.h"
+#include "data/Twips.h"
 #include "input/WanButtonPNG.h"
 #include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
@@ -77,7 +78,7 @@ frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     auto* frame = new QVBoxLayout(Frame2);
     frame->addWidget(SST, 1);
     frame->addWidget(Command1, 0, Qt::AlignRight);
-    Frame2->resize(760, 520);
+    Frame2->resize(TwipsToPixels(11400, this), TwipsToPixels(7800, this));
 
     onClick(Command8, [this] { changeLocation(); });
     onClick(CmdBackup, [this] { backup(); });

@@ -10,6 +10,7 @@
 #include "reports/ShowReport.h"
 #include "data/SqlDialect.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/WanButtonPNG.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     root->addLayout(bottom);
     attachRules();
 
-    fixedWindow(900, 620);
+    fixedWindow(TwipsToPixels(13500, this), TwipsToPixels(9300, this));
     escapeCloses();
 
     guard([this] {

@@ -8,6 +8,7 @@
 #include "data/SqlDialect.h"
 #include "data/Transaction.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -46,7 +47,7 @@ frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmRes", QStringLiteral("Renters"), parent), reports_(reports)
 {
     FrmMn = make<QFrame>("FrmMn", this);
-    FrmMn->setMaximumWidth(1180);
+    FrmMn->setMaximumWidth(TwipsToPixels(17700, this));
     Label5 = makeTitleBand("Label5", QStringLiteral("Renters Addition"), FrmMn);
     buildDetails();
     buildAllotment();
@@ -85,11 +86,11 @@ void frmRes::buildDetails()
     text6 = make<QPlainTextEdit>("text6", Frame1);
     text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text6->setTabChangesFocus(true);
-    text6->setFixedHeight(text6->fontMetrics().height() * 3 + 12);
+    text6->setFixedHeight(text6->fontMetrics().height() * 3 + TwipsToPixels(180, this));
     sinceDate = new DateEntrySet(app_, DateSetFor(DateSetKind::RenterFrom), Frame1);
     Image1 = make<PictureBox>("Image1", Frame1);
     Image1->setToolTip(QStringLiteral("Double click to Edit the picture"));
-    Image1->setFixedSize(150, 170);
+    Image1->setFixedSize(TwipsToPixels(2250, this), TwipsToPixels(2550, this));
     Check1 = make<QCheckBox>("Check1", QStringLiteral("Active (Yes)"), Frame1);
     Check1->setChecked(true);
     Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), Frame1);
@@ -109,7 +110,7 @@ void frmRes::buildDetails()
     captionedRow(fields, row, "LblRef", QStringLiteral("Ref #:"), Text5, Qt::AlignRight);
     captionedRow(fields, row, "LblRemarks", QStringLiteral("Remarks:"), text6, Qt::AlignTop | Qt::AlignRight);
     captionedRow(fields, row, "LblFromDate", QStringLiteral("From Date:"), sinceDate, Qt::AlignRight);
-    Text1->setMaximumWidth(90);
+    Text1->setMaximumWidth(TwipsToPixels(1350, this));
 
     auto* picture = new QVBoxLayout;
     picture->addWidget(Image1);
@@ -212,7 +213,7 @@ QWidget* frmRes::buildRenters()
     auto* search = new QHBoxLayout;
     search->addWidget(Label3);
     search->addWidget(Text7, 1);
-    search->addSpacing(20);
+    search->addSpacing(TwipsToPixels(300, this));
     search->addWidget(options);
     search->addStretch();
     auto* layout = new QVBoxLayout(box);

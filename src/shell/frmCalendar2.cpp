@@ -27,7 +27,7 @@ QLineEdit* makeDateBox(const char* name, int digits, const QString& role)
     box->setAlignment(Qt::AlignCenter);
     box->setAccessibleName(role);
     setPointFont(box, 20, true);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 1, u'0')) + 16);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 1, u'0')) + TwipsToPixels(240, box));
     return box;
 }
 
