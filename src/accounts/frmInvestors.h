@@ -9,6 +9,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -26,6 +27,10 @@ public:
     void ClearAll();
 
 private:
+    void buildDetails();
+    QLayout* buildList();
+    void attachRules();
+
     void ShowInvestors();
     // The To date and the remarks are shown for an inactive investor only.
     void showActiveState();

@@ -18,6 +18,9 @@ inline const QColor readOnlyBox{0xe4, 0xe7, 0xec};  // a box the user cannot typ
 inline const QColor ledgerDebit{0xc8, 0xf5, 0xc8};
 inline const QColor ledgerCredit{0xff, 0xd9, 0xa8};
 inline const QColor ledgerNewBalance{0xff, 0xff, 0xc0};
+// The bar of a ledger's balance, under its grid.
+inline const QColor balanceBar{0x1d, 0x7a, 0x35};
+inline const QColor balanceBarText{Qt::white};
 inline constexpr int captionPoints = 10;
 inline constexpr int titlePoints = 16;
 }  // namespace House
