@@ -43,7 +43,7 @@ frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     Label2 = makeCaption("Label2", QStringLiteral(" "), Frame7, false);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTextColour(Label2, QColor(0x00, 0x00, 0x8b));
+    setTextColour(Label2, House::pathText);
     labelFor(Label3, Label2);
     Command8 = makeActionButton("Command8", Action::Browse, QStringLiteral("Change Location"), Frame7);
     CmdBackup = makeActionButton("CmdBackup", Action::Run, QStringLiteral("Backup database"), location);
