@@ -62,11 +62,7 @@ frmExp::frmExp(AppContext& app, ReportRegistry& reports, QWidget* parent)
     bottom->addStretch();
     bottom->addWidget(Command4);
     frame->addLayout(bottom);
-    frmMn->setMaximumWidth(TwipsToPixels(16500, this));
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(frmMn, 1);
-    root->addStretch();
+    centreFrame(this, frmMn, 16500);
 
     guard([this] {
         ClearAll();

@@ -47,11 +47,7 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     auto* frame = new QHBoxLayout(FrmMn);
     frame->addWidget(Frame1);
     frame->addLayout(list, 1);
-    FrmMn->setMaximumWidth(TwipsToPixels(21000, this));
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(FrmMn, 1);
-    root->addStretch();
+    centreFrame(this, FrmMn, 21000);
     attachRules();
 
     showActiveState();

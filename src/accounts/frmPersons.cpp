@@ -4,7 +4,6 @@
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
-#include "data/Twips.h"
 #include "input/KeyRules.h"
 #include "input/NumericText.h"
 #include "input/WanButtonPNG.h"
@@ -73,11 +72,7 @@ frmPersons::frmPersons(AppContext& app, ReportRegistry& reports, QWidget* parent
     frame->addLayout(top);
     frame->addLayout(search);
     frame->addWidget(MSSp, 1);
-    Frame1->setMaximumWidth(TwipsToPixels(15000, this));
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(Frame1, 1);
-    root->addStretch();
+    centreFrame(this, Frame1, 15000);
 
     onClick(WanButton1, [this] { save(); });
     onClick(WanButton2, [this] { ClearAll(); });

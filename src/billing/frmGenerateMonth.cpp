@@ -93,11 +93,8 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     frame->addLayout(top);
     frame->addWidget(MSG, 1);
     frame->addLayout(bottom);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(Frame1, 0);
-    root->addStretch();
     Frame1->setMinimumWidth(TwipsToPixels(13500, this));
+    centreFrame(this, Frame1);
 
     onClick(cmdGenerate, [this] { generate(); });
     onClick(cmdClose, [this] { closeScreen(); });

@@ -47,7 +47,6 @@ frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmRes", QStringLiteral("Renters"), parent), reports_(reports)
 {
     FrmMn = make<QFrame>("FrmMn", this);
-    FrmMn->setMaximumWidth(TwipsToPixels(17700, this));
     Label5 = makeTitleBand("Label5", QStringLiteral("Renters Addition"), FrmMn);
     buildDetails();
     buildAllotment();
@@ -60,11 +59,7 @@ frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     frame->addWidget(Label5);
     frame->addLayout(top);
     frame->addWidget(renters, 1);
-    // FrmMn is centred across the screen however wide the window is.
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(FrmMn, 100);
-    root->addStretch();
+    centreFrame(this, FrmMn, 17700);
     attachRules();
 
     guard([this] {

@@ -67,10 +67,7 @@ frmReport::frmReport(AppContext& app, ReportRegistry& reports, QWidget* parent)
     inside->addStretch();
     frmMn->setFixedWidth(TwipsToPixels(kFrameWidthTwips));
 
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(frmMn);
-    root->addStretch();
+    centreFrame(this, frmMn);
     nameForAssistiveTech(this);
 
     guard([this] {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,16 @@ QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent)
     pal.setColor(QPalette::WindowText, House::bandText);
     band->setPalette(pal);
     return band;
+}
+
+void centreFrame(QWidget* screen, QWidget* frame, int maxWidthTwips)
+{
+    if (maxWidthTwips > 0)
+        frame->setMaximumWidth(TwipsToPixels(maxWidthTwips, screen));
+    auto* root = new QHBoxLayout(screen);
+    root->addStretch();
+    root->addWidget(frame, maxWidthTwips > 0 ? 1 : 0);
+    root->addStretch();
 }
 
 void placeTwips(QWidget* w, int left, int top, int width, int height)

@@ -71,6 +71,10 @@ QLabel* makeValueField(const char* name, QWidget* parent);
 // The coloured band with a screen's heading.
 QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = nullptr);
 
+// Lays the screen out as its content frame centred across its width: at most
+// `maxWidthTwips` wide, or at its own width when that is 0.
+void centreFrame(QWidget* screen, QWidget* frame, int maxWidthTwips = 0);
+
 // Places a widget by its position and size in twips, as the screens are drawn.
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 

@@ -59,9 +59,5 @@ void layLedgerFrame(QWidget* screen, QFrame* frame, QLabel* title, QGridLayout* 
         layout->addLayout(line);
     }
 
-    frame->setMaximumWidth(TwipsToPixels(15000, screen));
-    auto* root = new QHBoxLayout(screen);
-    root->addStretch();
-    root->addWidget(frame, 1);
-    root->addStretch();
+    centreFrame(screen, frame, 15000);
 }
