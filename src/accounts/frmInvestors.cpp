@@ -129,11 +129,7 @@ QLayout* frmInvestors::buildList()
 {
     Label3 = makeCaption("Label3", QStringLiteral("Search by Name:"), FrmMn);
     Text7 = make<QLineEdit>("Text7", FrmMn);
-    Option1 = make<QRadioButton>("Option1", QStringLiteral("All"), FrmMn);
-    Option2 = make<QRadioButton>("Option2", QStringLiteral("Active Only"), FrmMn);
-    Option3 = make<QRadioButton>("Option3", QStringLiteral("Non Active"), FrmMn);
-    Option2->setChecked(true);
-    activeFilter_ = ConditionOptions::onAct(Option1, Option2, Option3);
+    activeFilter_ = ConditionOptions::activeFilter(FrmMn);
     MSM = make<FlexGrid>("MSM", FrmMn);
     MSM->setToolTip(QStringLiteral("Investors"));
 

@@ -193,11 +193,7 @@ QWidget* frmRes::buildRenters()
     Text7 = makeBox("Text7", box);
     labelFor(Label3, Text7);
     auto* options = make<QWidget>("FrmOptions", box);   // the three options are one group
-    Option1 = make<QRadioButton>("Option1", QStringLiteral("All"), options);
-    Option2 = make<QRadioButton>("Option2", QStringLiteral("Active Only"), options);
-    Option3 = make<QRadioButton>("Option3", QStringLiteral("Non Active"), options);
-    Option2->setChecked(true);
-    activeFilter_ = ConditionOptions::onAct(Option1, Option2, Option3);
+    activeFilter_ = ConditionOptions::activeFilter(options);
     MSM = make<FlexGrid>("MSM", box);
     MSM->setToolTip(QStringLiteral("Renters"));
 
