@@ -26,6 +26,10 @@ inline const QColor loginHeading{0xf2, 0xb7, 0x2e};
 inline const QColor alert{0xc8, 0x10, 0x2e};
 inline const QColor newPasswordBox{0xd8, 0xf5, 0xd0};   // the boxes of a new password
 inline const QColor pathText{0x00, 0x00, 0x8b};          // a folder shown on a settings screen
+inline const QColor workspace{0xf4, 0xf7, 0xfb};        // the main window behind its screens
+inline const QColor menuHighlight{0xff, 0xf2, 0x7a};    // the selected menu item, its text in `alert`
+inline const QColor disabledText{0x9a, 0x9a, 0x9a};
+inline const QColor separator{0xd0, 0xd0, 0xd0};
 // The bar of a ledger's balance, under its grid.
 inline const QColor balanceBar{0x1d, 0x7a, 0x35};
 inline const QColor balanceBarText{Qt::white};
