@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -51,7 +52,7 @@ frmExp::frmExp(AppContext& app, ReportRegistry& reports, QWidget* parent)
     buildEntryTab();
     buildSearchTab();
     buildHeadTab();
-    Command4 = makeButton("Command4", QStringLiteral("Close"), frmMn);
+    Command4 = makeActionButton("Command4", Action::Close, QStringLiteral("Close"), frmMn);
     KeyRule::buttonKeys(Command4);
     onClick(Command4, [this] { closeScreen(); });
 
@@ -61,11 +62,7 @@ frmExp::frmExp(AppContext& app, ReportRegistry& reports, QWidget* parent)
     bottom->addStretch();
     bottom->addWidget(Command4);
     frame->addLayout(bottom);
-    frmMn->setMaximumWidth(1100);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(frmMn, 1);
-    root->addStretch();
+    centreFrame(this, frmMn, 16500);
 
     guard([this] {
         ClearAll();
@@ -87,14 +84,14 @@ void frmExp::buildEntryTab()
     Combo3 = make<QComboBox>("Combo3", Frame1);
     Combo3->setEditable(true);   // an edited expense shows its own head text
     Text4 = make<QPlainTextEdit>("Text4", Frame1);
-    Text4->setMaximumHeight(70);
+    Text4->setMaximumHeight(TwipsToPixels(1050, this));
     Text4->setTabChangesFocus(true);
     Text5 = make<QLineEdit>("Text5", Frame1);
-    Command1 = makeButton("Command1", QStringLiteral("Save"), Frame1);
-    Command2 = makeButton("Command2", QStringLiteral("Clear"), Frame1);
-    Command5 = makePictureButton("Command5", {}, QStyle::SP_ArrowUp, kEditTip, Frame1);
-    Command3 = makeButton("Command3", QStringLiteral("Delete"), Frame1);
-    Command8 = makeButton("Command8", QStringLiteral("Report"), Frame1);
+    Command1 = makeActionButton("Command1", Action::Save, QStringLiteral("Save"), Frame1);
+    Command2 = makeActionButton("Command2", Action::Clear, QStringLiteral("Clear"), Frame1);
+    Command5 = makeActionButton("Command5", Action::Edit, {}, Frame1, kEditTip);
+    Command3 = makeActionButton("Command3", Action::Delete, QStringLiteral("Delete"), Frame1);
+    Command8 = makeActionButton("Command8", Action::Report, QStringLiteral("Report"), Frame1);
     AsGrd = make<FlexGrid>("AsGrd", tab);
     AsGrd->setToolTip(QStringLiteral("Expenses"));
     Label3 = make<QLabel>("Label3", QStringLiteral("0.00"), tab);
@@ -149,8 +146,8 @@ void frmExp::buildSearchTab()
     Check2 = make<QCheckBox>("Check2", QStringLiteral("Head"), Frame2);
     Combo1 = make<QComboBox>("Combo1", Frame2);
     Combo1->setToolTip(QStringLiteral("Expense head"));
-    Command6 = makeButton("Command6", QStringLiteral("Show List"), Frame2);
-    Command7 = makeButton("Command7", QStringLiteral("Report"), Frame2);
+    Command6 = makeActionButton("Command6", Action::Search, QStringLiteral("Show List"), Frame2);
+    Command7 = makeActionButton("Command7", Action::Report, QStringLiteral("Report"), Frame2);
     MSS = make<FlexGrid>("MSS", tab);
     MSS->setToolTip(QStringLiteral("Expenses chosen"));
     Label4 = make<QLabel>("Label4", QStringLiteral("0.00"), tab);
@@ -199,10 +196,10 @@ void frmExp::buildHeadTab()
     Text2 = make<QLineEdit>("Text2", tab);
     Text2->setReadOnly(true);
     Text3 = make<QLineEdit>("Text3", tab);
-    WanButton1 = makeButton("WanButton1", QStringLiteral("Save"), tab);
-    WanButton3 = makeButton("WanButton3", QStringLiteral("Clear"), tab);
-    WanButton4 = makePictureButton("WanButton4", {}, QStyle::SP_ArrowUp, kEditTip, tab);
-    WanButton2 = makeButton("WanButton2", QStringLiteral("Delete"), tab);
+    WanButton1 = makeActionButton("WanButton1", Action::Save, QStringLiteral("Save"), tab);
+    WanButton3 = makeActionButton("WanButton3", Action::Clear, QStringLiteral("Clear"), tab);
+    WanButton4 = makeActionButton("WanButton4", Action::Edit, {}, tab, kEditTip);
+    WanButton2 = makeActionButton("WanButton2", Action::Delete, QStringLiteral("Delete"), tab);
     MSEH = make<FlexGrid>("MSEH", tab);
     MSEH->setToolTip(QStringLiteral("Expense heads"));
 

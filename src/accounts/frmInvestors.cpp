@@ -4,6 +4,7 @@
 #include "data/FlexGrid.h"
 #include "data/Recordset.h"
 #include "data/SqlDialect.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -41,6 +42,23 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     : Screen(app, "frmInvestors", QStringLiteral("Investors"), parent), reports_(reports)
 {
     FrmMn = make<QFrame>("FrmMn", this);
+    buildDetails();
+    QLayout* list = buildList();
+    auto* frame = new QHBoxLayout(FrmMn);
+    frame->addWidget(Frame1);
+    frame->addLayout(list, 1);
+    centreFrame(this, FrmMn, 21000);
+    attachRules();
+
+    showActiveState();
+    guard([this] {
+        ClearAll();
+        ShowInvestors();
+    });
+}
+
+void frmInvestors::buildDetails()
+{
     Frame1 = make<QGroupBox>("Frame1", QStringLiteral("Details"), FrmMn);
     Text1 = make<QLineEdit>("Text1", Frame1);
     Text1->setReadOnly(true);
@@ -48,33 +66,24 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     Text3 = make<QLineEdit>("Text3", Frame1);
     Text4 = make<QLineEdit>("Text4", Frame1);
     Text5 = make<QLineEdit>("Text5", Frame1);
-    fromDate = new DateEntrySet(app, DateSetFor(DateSetKind::InvestorFrom), Frame1);
+    fromDate = new DateEntrySet(app_, DateSetFor(DateSetKind::InvestorFrom), Frame1);
     Check1 = make<QCheckBox>("Check1", kActiveYes, Frame1);
     Check1->setChecked(true);
     Label1_5 = makeCaption("Label1_5", QStringLiteral("To Date:"), Frame1);
     Frame3 = make<QFrame>("Frame3", Frame1);
-    toDate = new DateEntrySet(app, DateSetFor(DateSetKind::InvestorTo), Frame3);
+    toDate = new DateEntrySet(app_, DateSetFor(DateSetKind::InvestorTo), Frame3);
     (new QVBoxLayout(Frame3))->addWidget(toDate);
     Frame3->layout()->setContentsMargins(0, 0, 0, 0);
     Label1_7 = makeCaption("Label1_7", QStringLiteral("Remarks:"), Frame1);
     Text6 = make<QPlainTextEdit>("Text6", Frame1);
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text6->setFixedHeight(70);
+    Text6->setFixedHeight(TwipsToPixels(1050, this));
     Text6->setTabChangesFocus(true);
-    Command111 = makeButton("Command111", QStringLiteral("Save"), Frame1);
-    Command444 = makeButton("Command444", QStringLiteral("Clear"), Frame1);
-    Command222 = makeButton("Command222", QStringLiteral("Delete"), Frame1);
-    Command333 = makeButton("Command333", QStringLiteral("Report"), Frame1);
-    Command555 = makeButton("Command555", QStringLiteral("Close"), Frame1);
-    Label3 = makeCaption("Label3", QStringLiteral("Search by Name:"), FrmMn);
-    Text7 = make<QLineEdit>("Text7", FrmMn);
-    Option1 = make<QRadioButton>("Option1", QStringLiteral("All"), FrmMn);
-    Option2 = make<QRadioButton>("Option2", QStringLiteral("Active Only"), FrmMn);
-    Option3 = make<QRadioButton>("Option3", QStringLiteral("Non Active"), FrmMn);
-    Option2->setChecked(true);
-    activeFilter_ = ConditionOptions::onAct(Option1, Option2, Option3);
-    MSM = make<FlexGrid>("MSM", FrmMn);
-    MSM->setToolTip(QStringLiteral("Investors"));
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), Frame1);
+    Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), Frame1);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), Frame1);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), Frame1);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), Frame1);
 
     auto* form = new QFormLayout;
     captionedRow(form, "Label1_0", QStringLiteral("ID:"), Text1);
@@ -114,6 +123,15 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     details->addLayout(leaving);
     details->addLayout(buttons);
     details->addStretch();
+}
+
+QLayout* frmInvestors::buildList()
+{
+    Label3 = makeCaption("Label3", QStringLiteral("Search by Name:"), FrmMn);
+    Text7 = make<QLineEdit>("Text7", FrmMn);
+    activeFilter_ = ConditionOptions::activeFilter(FrmMn);
+    MSM = make<FlexGrid>("MSM", FrmMn);
+    MSM->setToolTip(QStringLiteral("Investors"));
 
     labelFor(Label3, Text7);
     auto* search = new QHBoxLayout;
@@ -124,15 +142,11 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     auto* list = new QVBoxLayout;
     list->addLayout(search);
     list->addWidget(MSM, 1);
-    auto* frame = new QHBoxLayout(FrmMn);
-    frame->addWidget(Frame1);
-    frame->addLayout(list, 1);
-    FrmMn->setMaximumWidth(1400);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(FrmMn, 1);
-    root->addStretch();
+    return list;
+}
 
+void frmInvestors::attachRules()
+{
     KeyRule::amount(Text5);
     Text4->setMaxLength(50);
     onEnter(Text7, [this] { ShowInvestors(); });
@@ -145,12 +159,6 @@ frmInvestors::frmInvestors(AppContext& app, ReportRegistry& reports, QWidget* pa
     onClick(Command222, [this] { deleteInvestor(); });
     onClick(Command333, [this] { report(); });
     onClick(Command555, [this] { closeScreen(); });
-
-    showActiveState();
-    guard([this] {
-        ClearAll();
-        ShowInvestors();
-    });
 }
 
 // ---- routines ----

@@ -9,9 +9,9 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class ReportRegistry;
 class WanButtonPNG;
 
@@ -26,6 +26,10 @@ public:
     void ClearAll();
 
 private:
+    void buildDetails();
+    QLayout* buildList();
+    void attachRules();
+
     void ShowInvestors();
     // The To date and the remarks are shown for an inactive investor only.
     void showActiveState();
@@ -57,9 +61,6 @@ private:
     WanButtonPNG* Command555;   // "Close"
     QLabel* Label3;             // "Search by Name:"
     QLineEdit* Text7;           // search inside names; Enter lists
-    QRadioButton* Option1;      // "All"
-    QRadioButton* Option2;      // "Active Only"
-    QRadioButton* Option3;      // "Non Active"
-    ConditionOptions activeFilter_;   // the three options as conditions on Act
+    ConditionOptions activeFilter_;   // Option1 "All", Option2 "Active Only", Option3 "Non Active", on Act
     FlexGrid* MSM;              // investors
 };

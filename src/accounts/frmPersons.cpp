@@ -37,13 +37,12 @@ frmPersons::frmPersons(AppContext& app, ReportRegistry& reports, QWidget* parent
     Text11 = make<QLineEdit>("Text11", Frame1);
     Text12 = make<QLineEdit>("Text12", Frame1);
     Text1 = make<QLineEdit>("Text1", Frame1);
-    WanButton1 = makeButton("WanButton1", QStringLiteral("Save"), Frame1);
-    WanButton2 = makeButton("WanButton2", QStringLiteral("Clear"), Frame1);
-    WanButton6 = makeButton("WanButton6", QStringLiteral("Edit"), Frame1);
-    WanButton6->setToolTip(QStringLiteral("Update the selected record"));
-    WanButton3 = makeButton("WanButton3", QStringLiteral("Delete"), Frame1);
-    Command4 = makeButton("Command4", QStringLiteral("&Report"), Frame1);
-    WanButton4 = makeButton("WanButton4", QStringLiteral("Close"), Frame1);
+    WanButton1 = makeActionButton("WanButton1", Action::Save, QStringLiteral("Save"), Frame1);
+    WanButton2 = makeActionButton("WanButton2", Action::Clear, QStringLiteral("Clear"), Frame1);
+    WanButton6 = makeActionButton("WanButton6", Action::Edit, QStringLiteral("Edit"), Frame1);
+    WanButton3 = makeActionButton("WanButton3", Action::Delete, QStringLiteral("Delete"), Frame1);
+    Command4 = makeActionButton("Command4", Action::Report, QStringLiteral("&Report"), Frame1);
+    WanButton4 = makeActionButton("WanButton4", Action::Close, QStringLiteral("Close"), Frame1);
     Text17 = make<QLineEdit>("Text17", Frame1);
     MSSp = make<FlexGrid>("MSSp", Frame1);
     MSSp->setToolTip(QStringLiteral("Persons"));
@@ -73,11 +72,7 @@ frmPersons::frmPersons(AppContext& app, ReportRegistry& reports, QWidget* parent
     frame->addLayout(top);
     frame->addLayout(search);
     frame->addWidget(MSSp, 1);
-    Frame1->setMaximumWidth(1000);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(Frame1, 1);
-    root->addStretch();
+    centreFrame(this, Frame1, 15000);
 
     onClick(WanButton1, [this] { save(); });
     onClick(WanButton2, [this] { ClearAll(); });

@@ -1,6 +1,7 @@
 #include "accounts/frmSuppAcc.h"
 
 #include "screenkit/HouseLook.h"
+#include "screenkit/LedgerFrame.h"
 #include "screenkit/PickList.h"
 #include "data/AccessRoutines.h"
 #include "data/FlexGrid.h"
@@ -18,14 +19,11 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ShowReport.h"
 
-#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,13 +42,28 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
 {
     FrmMn = make<QFrame>("FrmMn", this);
     auto* title = makeTitleBand("lblTitle", QStringLiteral(" General Ledger"), FrmMn);
+    QGridLayout* entry = buildEntry();
+    buildButtons();
+    MSCD = make<FlexGrid>("MSCD", FrmMn);
+    MSCD->setToolTip(QStringLiteral("Ledger of the person"));
+    Frame6 = new PickList("Frame6", "MSH", QStringLiteral("Select Person"), nullptr, FrmMn);
+    layLedgerFrame(this, FrmMn, title, entry, {C1, C2, C3, Command2, Command1}, MSCD);
+    attachRules();
 
+    guard([this] {
+        ClearAll();
+        ShowPersonLedger(kNobodyChosen);
+    });
+}
+
+QGridLayout* frmSuppAcc::buildEntry()
+{
     Text7 = make<QLineEdit>("Text7", FrmMn);
     Label7 = makeValueField("Label7", FrmMn);
     Label4 = makeValueField("Label4", FrmMn);
     Label5 = makeValueField("Label5", FrmMn);
     Label6 = makeValueField("Label6", FrmMn);
-    entryDate = new DateEntrySet(app, DateSetFor(DateSetKind::PersonLedgerDate), FrmMn);
+    entryDate = new DateEntrySet(app_, DateSetFor(DateSetKind::PersonLedgerDate), FrmMn);
     Text10 = make<QLineEdit>("Text10", FrmMn);
     Text9 = make<QLineEdit>("Text9", FrmMn);
     Text11 = make<QLineEdit>("Text11", FrmMn);
@@ -59,14 +72,6 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     colourAmountBox(Text9, House::ledgerDebit);
     colourAmountBox(Text11, House::ledgerCredit);
     colourAmountBox(Text12, House::ledgerNewBalance);
-    C1 = makeButton("C1", QStringLiteral("Save"), FrmMn);
-    C2 = makeButton("C2", QStringLiteral("Clear"), FrmMn);
-    C3 = makeButton("C3", QStringLiteral("Delete"), FrmMn);
-    Command2 = makeButton("Command2", QStringLiteral("Report"), FrmMn);
-    Command1 = makeButton("Command1", QStringLiteral("Close"), FrmMn);
-    MSCD = make<FlexGrid>("MSCD", FrmMn);
-    MSCD->setToolTip(QStringLiteral("Ledger of the person"));
-    Frame6 = new PickList("Frame6", "MSH", QStringLiteral("Select Person"), nullptr, FrmMn);
 
     auto* form = new QGridLayout;
     int row = 0;
@@ -80,23 +85,20 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     captionedRow(form, row, "lblDue", QStringLiteral("Recovery (Due)"), Text9);
     captionedRow(form, row, "lblPaid", QStringLiteral("Payments"), Text11);
     captionedRow(form, row, "lblNewBal", QStringLiteral("New Bal"), Text12);
-    auto* buttons = new QVBoxLayout;
-    for (WanButtonPNG* b : {C1, C2, C3, Command2, Command1})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(form, 1);
-    top->addLayout(buttons);
-    auto* frame = new QVBoxLayout(FrmMn);
-    frame->addWidget(title);
-    frame->addLayout(top);
-    frame->addWidget(MSCD, 1);
-    FrmMn->setMaximumWidth(1000);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(FrmMn, 1);
-    root->addStretch();
+    return form;
+}
 
+void frmSuppAcc::buildButtons()
+{
+    C1 = makeActionButton("C1", Action::Save, QStringLiteral("Save"), FrmMn);
+    C2 = makeActionButton("C2", Action::Clear, QStringLiteral("Clear"), FrmMn);
+    C3 = makeActionButton("C3", Action::Delete, QStringLiteral("Delete"), FrmMn);
+    Command2 = makeActionButton("Command2", Action::Report, QStringLiteral("Report"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Close, QStringLiteral("Close"), FrmMn);
+}
+
+void frmSuppAcc::attachRules()
+{
     KeyRule::amount(Text9);
     KeyRule::amount(Text11);
     KeyRule::enterToNext(Text9);
@@ -126,11 +128,6 @@ frmSuppAcc::frmSuppAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     onClick(Command2, [this] { report(); });
     onClick(Command1, [this] { closeScreen(); });
     onDoubleClick(MSCD, [this] { loadSelected(); });
-
-    guard([this] {
-        ClearAll();
-        ShowPersonLedger(kNobodyChosen);
-    });
 }
 
 bool frmSuppAcc::eventFilter(QObject* watched, QEvent* event)
@@ -176,7 +173,8 @@ void frmSuppAcc::lookUp()
     if (found.rowCount() > 1) {
         // Over the form under the code box, as wide as the form.
         const QRect box(Text7->mapTo(FrmMn, QPoint(0, 0)), Text7->size());
-        Frame6->setGeometry(box.left(), box.bottom() + 2, FrmMn->width() - box.left() - 10,
+        Frame6->setGeometry(box.left(), box.bottom() + TwipsToPixels(30, this),
+                            FrmMn->width() - box.left() - TwipsToPixels(150, this),
                             TwipsToPixels(3600, this));
         Frame6->showRows(app_.db, "Select SID, SName, Contact,format(Balance,'0') as Balance from Persons where SName like " +
                          SqlLikeContaining(code) + " order by SName",

@@ -6,6 +6,7 @@ class DateEntrySet;
 class FlexGrid;
 class PickList;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class ReportRegistry;
@@ -25,6 +26,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;   // Esc in Text7 hides the pick list
 
 private:
+    QGridLayout* buildEntry();
+    void buildButtons();
+    void attachRules();
+
     void ShowPersonLedger(qint64 person);
     void lookUp();
     void pickPerson(const QString& number);

@@ -15,15 +15,16 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ShowReport.h"
 #include "screenkit/HouseLook.h"
+#include "screenkit/LedgerFrame.h"
 #include "screenkit/PickList.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -42,8 +43,29 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     : Screen(app, "frmCustAcc", QStringLiteral("Renter Accounts"), parent), reports_(reports)
 {
     FrmMn = make<QFrame>("FrmMn", this);
-    FrmMn->setMaximumWidth(TwipsToPixels(15000, this));
+    QGridLayout* entry = buildEntry();
+    buildButtons();
+    MSCD = make<FlexGrid>("MSCD", FrmMn);
+    MSCD->setAccessibleName(QStringLiteral("Ledger"));
+    const BalanceLine balance =
+        makeBalanceLine("Label6", QStringLiteral("Double click the record in above table to edit or delete it"), "Label9",
+                        QStringLiteral(" Balance:"), "Label10", FrmMn);
+    Label6 = balance.hint;
+    Label9 = balance.caption;
+    Label10 = balance.value;
+    layLedgerFrame(this, FrmMn, makeTitleBand("LabelTitle", QStringLiteral("Renter Accounts"), FrmMn), entry,
+                   {C1, C2, Command2, Command222, Command1}, MSCD, &balance);
+    buildRenterList();
+    attachRules();
 
+    guard([this] {
+        ClearAll();
+        ShowLedger(kNobodyChosen);
+    });
+}
+
+QGridLayout* frmCustAcc::buildEntry()
+{
     Text7 = makeBox("Text7", FrmMn);
     Label7 = makeValueField("Label7", FrmMn);
     Label4 = makeValueField("Label4", FrmMn);
@@ -64,30 +86,8 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     Text12 = makeBox("Text12", FrmMn);
     Text12->setReadOnly(true);
     colourAmountBox(Text12, House::ledgerNewBalance);
-    C1 = makePictureButton("C1", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), FrmMn);
-    C2 = makePictureButton("C2", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), FrmMn);
-    Command2 = makePictureButton("Command2", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
-                                 QStringLiteral("Report"), FrmMn);
-    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete"), FrmMn);
-    Command1 = makePictureButton("Command1", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                 QStringLiteral("Close"), FrmMn);
-    MSCD = make<FlexGrid>("MSCD", FrmMn);
-    MSCD->setAccessibleName(QStringLiteral("Ledger"));
-    Label6 = makeCaption("Label6", QStringLiteral("Double click the record in above table to edit or delete it"),
-                         FrmMn, false);
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label9 = named(new QLabel(QStringLiteral(" Balance:"), FrmMn), "Label9");
-    Label10 = named(new QLabel(QStringLiteral("0.00"), FrmMn), "Label10");
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labelFor(Label9, Label10);
-    for (QLabel* bar : {Label9, Label10}) {
-        bar->setAutoFillBackground(true);
-        bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
-        setPointFont(bar, 12, true);
-    }
 
-    // The entry: captions left, boxes right; the buttons in a column.
+    // Captions left, boxes right; the code box shares its row with the entry number.
     auto* entry = new QGridLayout;
     int row = 0;
     auto* codeRow = new QWidget(FrmMn);
@@ -119,34 +119,20 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     captionedRow(entry, row, "LabelReceived", QStringLiteral("Debit (Received)"), Text9);
     captionedRow(entry, row, "LabelDue", QStringLiteral("Credit (Due)"), Text11);
     captionedRow(entry, row, "LabelNewBal", QStringLiteral("New Bal"), Text12);
-    entry->setColumnStretch(1, 1);
+    return entry;
+}
 
-    auto* buttons = new QVBoxLayout;
-    for (WanButtonPNG* b : {C1, C2, Command2, Command222, Command1})
-        buttons->addWidget(b);
-    buttons->addStretch();
+void frmCustAcc::buildButtons()
+{
+    C1 = makeActionButton("C1", Action::Save, QStringLiteral("Save"), FrmMn);
+    C2 = makeActionButton("C2", Action::Clear, QStringLiteral("Clear"), FrmMn);
+    Command2 = makeActionButton("Command2", Action::Report, QStringLiteral("Report"), FrmMn);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Close, QStringLiteral("Close"), FrmMn);
+}
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(entry, 1);
-    top->addSpacing(TwipsToPixels(300, this));
-    top->addLayout(buttons);
-
-    auto* balance = new QHBoxLayout;
-    balance->addWidget(Label6, 1);
-    balance->addWidget(Label9);
-    balance->addWidget(Label10);
-
-    auto* frame = new QVBoxLayout(FrmMn);
-    frame->addWidget(makeTitleBand("LabelTitle", QStringLiteral("Renter Accounts"), FrmMn));
-    frame->addLayout(top);
-    frame->addWidget(MSCD, 1);
-    frame->addLayout(balance);
-
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(FrmMn, 100);
-    root->addStretch();
-
+void frmCustAcc::buildRenterList()
+{
     // The renter list opens over the entry, under the code box.
     Frame6 = new PickList("Frame6", "MSH", QStringLiteral("Select  Renter"), Text7, FrmMn);
     Frame6->setGeometry(TwipsToPixels(1500, this), TwipsToPixels(1300, this), TwipsToPixels(8300, this),
@@ -158,8 +144,10 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
             Text10->setFocus();
         });
     });
+}
 
-    // Keys.
+void frmCustAcc::attachRules()
+{
     onEnter(Text7, [this] { lookUpRenter(); });
     KeyRule::selectAllOnFocus(Text7);
     KeyRule::noTyping(Combo1);
@@ -183,11 +171,6 @@ frmCustAcc::frmCustAcc(AppContext& app, ReportRegistry& reports, QWidget* parent
     onClick(Command222, [this] { deleteEntry(); });
     onClick(Command1, [this] { closeScreen(); });
     onDoubleClick(MSCD, [this] { loadSelectedRow(); });
-
-    guard([this] {
-        ClearAll();
-        ShowLedger(kNobodyChosen);
-    });
 }
 
 // ---- routines ----

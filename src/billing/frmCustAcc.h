@@ -7,6 +7,7 @@ class FlexGrid;
 class PickList;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -26,6 +27,11 @@ public:
     void ShowLedger(qint64 renter);
 
 private:
+    QGridLayout* buildEntry();
+    void buildButtons();
+    void buildRenterList();
+    void attachRules();
+
     void lookUpRenter();
     void chooseRenter(qint64 renter);
     void newEntry(qint64 renter);

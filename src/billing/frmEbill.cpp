@@ -16,15 +16,15 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ShowReport.h"
 #include "screenkit/HouseLook.h"
+#include "screenkit/LedgerFrame.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,9 +43,26 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmEbill", QStringLiteral("E Billing"), parent), reports_(reports)
 {
     frmMn = make<QFrame>("frmMn", this);
-    frmMn->setMaximumWidth(TwipsToPixels(15000, this));
-
     LabelHeading = makeTitleBand("LabelHeading", QStringLiteral("Elictricty Billing "), frmMn);
+    QGridLayout* entry = buildEntry();
+    buildButtons();
+    MSM = make<FlexGrid>("MSM", frmMn);
+    MSM->setAccessibleName(QStringLiteral("Bills"));
+    const BalanceLine balance =
+        makeBalanceLine("Label3", QStringLiteral("Double click the record to edit or delete"), "Label8",
+                        QStringLiteral(" Room/Shop Billed Balance:"), "Label2", frmMn);
+    Label3 = balance.hint;
+    Label8 = balance.caption;
+    Label2 = balance.value;
+    layLedgerFrame(this, frmMn, LabelHeading, entry, {Command111, Command222, Command333, Command444, Command555}, MSM,
+                   &balance);
+    attachRules();
+
+    guard([this] { ClearAll(); });
+}
+
+QGridLayout* frmEbill::buildEntry()
+{
     Text1 = makeBox("Text1", frmMn);
     Text1->setReadOnly(true);
     entryDate = make<DateEntrySet>("entryDate", app_, DateSetFor(DateSetKind::BillDate), frmMn);
@@ -65,28 +82,6 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text9->setTabChangesFocus(true);   // Tab goes on to the buttons
     Text9->setMaximumHeight(TwipsToPixels(900, this));
-    Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
-                                   QStringLiteral("Save"), frmMn);
-    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete"), frmMn);
-    Command333 = makePictureButton("Command333", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
-                                   QStringLiteral("Report"), frmMn);
-    Command444 = makePictureButton("Command444", QStringLiteral("Clear"), QStyle::SP_DialogResetButton,
-                                   QStringLiteral("Clear"), frmMn);
-    Command555 = makePictureButton("Command555", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                   QStringLiteral("Close"), frmMn);
-    MSM = make<FlexGrid>("MSM", frmMn);
-    MSM->setAccessibleName(QStringLiteral("Bills"));
-    Label3 = makeCaption("Label3", QStringLiteral("Double click the record to edit or delete"), frmMn, false);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label8 = named(new QLabel(QStringLiteral(" Room/Shop Billed Balance:"), frmMn), "Label8");
-    Label2 = named(new QLabel(QStringLiteral("0.00"), frmMn), "Label2");
-    labelFor(Label8, Label2);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* bar : {Label8, Label2}) {
-        bar->setStyleSheet(QStringLiteral("background: #1d7a35; color: white; padding: 2px 6px;"));
-        setPointFont(bar, 12, true);
-    }
 
     auto* entry = new QGridLayout;
     int row = 0;
@@ -101,30 +96,20 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     captionedRow(entry, row, "LabelPrice", QStringLiteral("Unit Price:"), Text6);
     captionedRow(entry, row, "LabelTotal", QStringLiteral("Total Amount:"), Text7);
     captionedRow(entry, row, "LabelRemarks", QStringLiteral("Remarks:"), Text9);
-    entry->setColumnStretch(1, 1);
+    return entry;
+}
 
-    auto* buttons = new QVBoxLayout;
-    for (WanButtonPNG* b : {Command111, Command222, Command333, Command444, Command555})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(entry, 1);
-    top->addSpacing(TwipsToPixels(300, this));
-    top->addLayout(buttons);
-    auto* balance = new QHBoxLayout;
-    balance->addWidget(Label3, 1);
-    balance->addWidget(Label8);
-    balance->addWidget(Label2);
-    auto* frame = new QVBoxLayout(frmMn);
-    frame->addWidget(LabelHeading);
-    frame->addLayout(top);
-    frame->addWidget(MSM, 1);
-    frame->addLayout(balance);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(frmMn, 100);
-    root->addStretch();
+void frmEbill::buildButtons()
+{
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), frmMn);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), frmMn);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), frmMn);
+    Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), frmMn);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), frmMn);
+}
 
+void frmEbill::attachRules()
+{
     for (QLineEdit* reading : {Text3, Text4, Text6})
         KeyRule::amount(reading);
     KeyRule::noTyping(Combo1);
@@ -146,8 +131,6 @@ frmEbill::frmEbill(AppContext& app, ReportRegistry& reports, QWidget* parent)
     onClick(Command444, [this] { ClearAll(); });
     onClick(Command555, [this] { closeScreen(); });
     onDoubleClick(MSM, [this] { loadSelectedBill(); });
-
-    guard([this] { ClearAll(); });
 }
 
 // ---- routines ----

@@ -6,6 +6,7 @@ class DateEntrySet;
 class FlexGrid;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,6 +27,10 @@ public:
     void ShowBills();
 
 private:
+    QGridLayout* buildEntry();
+    void buildButtons();
+    void attachRules();
+
     void renterChanged();
     void lookUpPreviousReading();
     void save();

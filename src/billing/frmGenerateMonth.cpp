@@ -4,6 +4,7 @@
 #include "data/FlexGrid.h"
 #include "data/Transaction.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/NumericText.h"
@@ -74,15 +75,15 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     MSG->setTickColumn(ColTick);
     lblCount = makeCaption("lblCount", {}, Frame1);
     lblTotal = makeCaption("lblTotal", {}, Frame1);
-    cmdGenerate = makeButton("cmdGenerate", QStringLiteral("Generate"), Frame1);
-    cmdClose = makeButton("cmdClose", QStringLiteral("Close"), Frame1);
+    cmdGenerate = makeActionButton("cmdGenerate", Action::Run, QStringLiteral("Generate"), Frame1);
+    cmdClose = makeActionButton("cmdClose", Action::Close, QStringLiteral("Close"), Frame1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(chargeMonth);
     top->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblCount);
-    bottom->addSpacing(24);
+    bottom->addSpacing(TwipsToPixels(360, this));
     bottom->addWidget(lblTotal);
     bottom->addStretch();
     bottom->addWidget(cmdGenerate);
@@ -92,11 +93,8 @@ frmGenerateMonth::frmGenerateMonth(AppContext& app, QWidget* parent) : Screen(ap
     frame->addLayout(top);
     frame->addWidget(MSG, 1);
     frame->addLayout(bottom);
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(Frame1, 0);
-    root->addStretch();
-    Frame1->setMinimumWidth(900);
+    Frame1->setMinimumWidth(TwipsToPixels(13500, this));
+    centreFrame(this, Frame1);
 
     onClick(cmdGenerate, [this] { generate(); });
     onClick(cmdClose, [this] { closeScreen(); });

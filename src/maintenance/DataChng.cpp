@@ -1,6 +1,7 @@
 #include "maintenance/DataChng.h"
 
 #include "data/DbError.h"
+#include "data/Twips.h"
 #include "input/WanButtonPNG.h"
 #include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
@@ -16,8 +17,8 @@ DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", Q
     Text9 = makeBox("Text9", frmMn);
     Text9->setText(QStringLiteral("update    Table  set  field=value where field>= value"));
     Text9->setAccessibleName(QStringLiteral("Statement"));
-    Command888 = makeButton("Command888", QStringLiteral("Execute SQL"), frmMn);
-    Command2 = makeButton("Command2", QStringLiteral("Close"), frmMn);
+    Command888 = makeActionButton("Command888", Action::Run, QStringLiteral("Execute SQL"), frmMn);
+    Command2 = makeActionButton("Command2", Action::Close, QStringLiteral("Close"), frmMn);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command888);
@@ -25,7 +26,7 @@ DataChng::DataChng(AppContext& app, QWidget* parent) : Screen(app, "DataChng", Q
     auto* layout = new QVBoxLayout(frmMn);
     layout->addWidget(Text9);
     layout->addLayout(buttons);
-    frmMn->resize(760, 140);
+    frmMn->resize(TwipsToPixels(11400, this), TwipsToPixels(2100, this));
     frmMn->move(0, 40);
 
     onClick(Command888, [this] { executeSql(); });

@@ -3,6 +3,7 @@
 #include "data/AccessRoutines.h"
 #include "data/DbError.h"
 #include "data/Transaction.h"
+#include "data/Twips.h"
 #include "input/KeyRules.h"
 #include "input/WanButtonPNG.h"
 #include "screenkit/HouseLook.h"
@@ -80,8 +81,8 @@ DataSet::DataSet(AppContext& app, std::function<bool(const QString&)> passwordMa
     Check6->setToolTip(QStringLiteral("Electricity bills are kept with the rent accounts: "
                                       "\"Delete Rent Accounts\" deletes them."));
 
-    Command1 = makeButton("Command1", QStringLiteral("Apply Changes"), FrmMn);
-    Command2 = makeButton("Command2", QStringLiteral("Close"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Run, QStringLiteral("Apply Changes"), FrmMn);
+    Command2 = makeActionButton("Command2", Action::Close, QStringLiteral("Close"), FrmMn);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
@@ -90,7 +91,7 @@ DataSet::DataSet(AppContext& app, std::function<bool(const QString&)> passwordMa
     layout->addWidget(Frame1);
     layout->addWidget(Frame2);
     layout->addLayout(buttons);
-    FrmMn->resize(640, 360);
+    FrmMn->resize(TwipsToPixels(9600, this), TwipsToPixels(5400, this));
     FrmMn->move(0, 40);
 
     Frame2->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "data/BackupName.h"
 #include "data/DbError.h"
 #include "data/InfoRows.h"
+#include "data/Twips.h"
 #include "input/WanButtonPNG.h"
 #include "maintenance/StatementRun.h"
 #include "screenkit/HouseLook.h"
@@ -42,10 +43,10 @@ frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     Label2 = makeCaption("Label2", QStringLiteral(" "), Frame7, false);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTextColour(Label2, QColor(0x00, 0x00, 0x8b));
+    setTextColour(Label2, House::pathText);
     labelFor(Label3, Label2);
-    Command8 = makeButton("Command8", QStringLiteral("Change Location"), Frame7);
-    CmdBackup = makeButton("CmdBackup", QStringLiteral("Backup database"), location);
+    Command8 = makeActionButton("Command8", Action::Browse, QStringLiteral("Change Location"), Frame7);
+    CmdBackup = makeActionButton("CmdBackup", Action::Run, QStringLiteral("Backup database"), location);
     Image1 = make<QLabel>("Image1", location);
     Image1->setPixmap(housePicture(QStringLiteral("banner.png")).scaledToHeight(120, Qt::SmoothTransformation));
     auto* frame7 = new QGridLayout(Frame7);
@@ -65,7 +66,7 @@ frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     Label1 = makeCaption("Label1", QStringLiteral("Statement"), query);
     Text2 = makeBox("Text2", query);
     labelFor(Label1, Text2);
-    Command4 = makeButton("Command4", QStringLiteral("Execute"), query);
+    Command4 = makeActionButton("Command4", Action::Run, QStringLiteral("Execute"), query);
     auto* q = new QGridLayout(query);
     q->addWidget(Label1, 0, 0);
     q->addWidget(Text2, 0, 1);
@@ -73,11 +74,11 @@ frmDataSetting::frmDataSetting(AppContext& app, QWidget* parent)
     q->setRowStretch(2, 1);
     SST->addTab(query, QStringLiteral("Query"));
 
-    Command1 = makeButton("Command1", QStringLiteral("Close"), Frame2);
+    Command1 = makeActionButton("Command1", Action::Close, QStringLiteral("Close"), Frame2);
     auto* frame = new QVBoxLayout(Frame2);
     frame->addWidget(SST, 1);
     frame->addWidget(Command1, 0, Qt::AlignRight);
-    Frame2->resize(760, 520);
+    Frame2->resize(TwipsToPixels(11400, this), TwipsToPixels(7800, this));
 
     onClick(Command8, [this] { changeLocation(); });
     onClick(CmdBackup, [this] { backup(); });

@@ -10,6 +10,7 @@
 #include "reports/ShowReport.h"
 #include "data/SqlDialect.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/WanButtonPNG.h"
 
 #include <QComboBox>
@@ -26,7 +27,6 @@
 namespace {
 
 const QString kDeleteQuestion = QStringLiteral("Do yu want to delete this record?");
-const QString kUpdateTip = QStringLiteral("Update the selected record");
 
 // Grid columns as their statements select them; column 0 is the serial number.
 enum TypeColumn { TypeTID = 1, TypeName };                        // MSM
@@ -43,8 +43,7 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     buildTypesTab();
     buildRoomsTab();
     buildVacancyTab();
-    WanButton5 = makePictureButton("WanButton5", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                   QStringLiteral("Close"), this);
+    WanButton5 = makeActionButton("WanButton5", Action::Close, QStringLiteral("Close"), this);
     onClick(WanButton5, [this] { closeScreen(); });
 
     auto* root = new QVBoxLayout(this);
@@ -55,7 +54,7 @@ frmAdd::frmAdd(AppContext& app, ReportRegistry& reports, QWidget* parent)
     root->addLayout(bottom);
     attachRules();
 
-    fixedWindow(900, 620);
+    fixedWindow(TwipsToPixels(13500, this), TwipsToPixels(9300, this));
     escapeCloses();
 
     guard([this] {
@@ -74,11 +73,11 @@ void frmAdd::buildTypesTab()
     Text1 = make<QLineEdit>("Text1", Frame1);
     Text1->setReadOnly(true);
     Text3 = make<QLineEdit>("Text3", Frame1);
-    WanButton1 = makePictureButton("WanButton1", {}, QStyle::SP_DialogSaveButton, QStringLiteral("Save the type"), Frame1);
-    WanButton3 = makePictureButton("WanButton3", {}, QStyle::SP_FileIcon, QStringLiteral("New type"), Frame1);
+    WanButton1 = makeActionButton("WanButton1", Action::Save, {}, Frame1, QStringLiteral("Save the type"));
+    WanButton3 = makeActionButton("WanButton3", Action::Clear, {}, Frame1, QStringLiteral("New type"));
     MSM = make<FlexGrid>("MSM", Frame1);
-    WanButton4 = makePictureButton("WanButton4", {}, QStyle::SP_TrashIcon, QStringLiteral("Delete the selected type"), Frame1);
-    WanButton15 = makePictureButton("WanButton15", {}, QStyle::SP_ArrowUp, kUpdateTip, Frame1);
+    WanButton4 = makeActionButton("WanButton4", Action::Delete, {}, Frame1, QStringLiteral("Delete the selected type"));
+    WanButton15 = makeActionButton("WanButton15", Action::Edit, {}, Frame1);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("S.No:"), Text1);
@@ -115,13 +114,13 @@ void frmAdd::buildRoomsTab()
     Text4 = make<QLineEdit>("Text4", Frame2);
     Text2 = make<QLineEdit>("Text2", Frame2);
     Text5 = make<QLineEdit>("Text5", Frame2);
-    WanButton6 = makePictureButton("WanButton6", QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save"), Frame2);
-    WanButton8 = makePictureButton("WanButton8", QStringLiteral("Clear"), QStyle::SP_DialogResetButton, QStringLiteral("Clear"), Frame2);
+    WanButton6 = makeActionButton("WanButton6", Action::Save, QStringLiteral("Save"), Frame2);
+    WanButton8 = makeActionButton("WanButton8", Action::Clear, QStringLiteral("Clear"), Frame2);
     Text7 = make<QLineEdit>("Text7", Frame2);
     MST = make<FlexGrid>("MST", Frame2);
-    WanButton9 = makePictureButton("WanButton9", {}, QStyle::SP_TrashIcon, QStringLiteral("Delete the selected room/shop"), Frame2);
-    WanButton16 = makePictureButton("WanButton16", {}, QStyle::SP_ArrowUp, kUpdateTip, Frame2);
-    WanButton2 = makePictureButton("WanButton2", {}, QStyle::SP_FileDialogDetailedView, QStringLiteral("Report"), Frame2);
+    WanButton9 = makeActionButton("WanButton9", Action::Delete, {}, Frame2, QStringLiteral("Delete the selected room/shop"));
+    WanButton16 = makeActionButton("WanButton16", Action::Edit, {}, Frame2);
+    WanButton2 = makeActionButton("WanButton2", Action::Report, {}, Frame2);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Room ID:"), Text6);

@@ -8,6 +8,7 @@
 #include "data/SqlDialect.h"
 #include "data/Transaction.h"
 #include "data/ValueFormat.h"
+#include "data/Twips.h"
 #include "input/DateConerter.h"
 #include "input/DateEntrySet.h"
 #include "input/KeyRules.h"
@@ -46,7 +47,6 @@ frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     : Screen(app, "frmRes", QStringLiteral("Renters"), parent), reports_(reports)
 {
     FrmMn = make<QFrame>("FrmMn", this);
-    FrmMn->setMaximumWidth(1180);
     Label5 = makeTitleBand("Label5", QStringLiteral("Renters Addition"), FrmMn);
     buildDetails();
     buildAllotment();
@@ -59,11 +59,7 @@ frmRes::frmRes(AppContext& app, ReportRegistry& reports, QWidget* parent)
     frame->addWidget(Label5);
     frame->addLayout(top);
     frame->addWidget(renters, 1);
-    // FrmMn is centred across the screen however wide the window is.
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(FrmMn, 100);
-    root->addStretch();
+    centreFrame(this, FrmMn, 17700);
     attachRules();
 
     guard([this] {
@@ -85,23 +81,18 @@ void frmRes::buildDetails()
     text6 = make<QPlainTextEdit>("text6", Frame1);
     text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text6->setTabChangesFocus(true);
-    text6->setFixedHeight(text6->fontMetrics().height() * 3 + 12);
+    text6->setFixedHeight(text6->fontMetrics().height() * 3 + TwipsToPixels(180, this));
     sinceDate = new DateEntrySet(app_, DateSetFor(DateSetKind::RenterFrom), Frame1);
     Image1 = make<PictureBox>("Image1", Frame1);
     Image1->setToolTip(QStringLiteral("Double click to Edit the picture"));
-    Image1->setFixedSize(150, 170);
+    Image1->setFixedSize(TwipsToPixels(2250, this), TwipsToPixels(2550, this));
     Check1 = make<QCheckBox>("Check1", QStringLiteral("Active (Yes)"), Frame1);
     Check1->setChecked(true);
-    Command111 = makePictureButton("Command111", QStringLiteral("Save"), QStyle::SP_DialogSaveButton,
-                                   QStringLiteral("Save"), Frame1);
-    Command444 = makePictureButton("Command444", QStringLiteral("Clear"), QStyle::SP_DialogResetButton,
-                                   QStringLiteral("Clear"), Frame1);
-    Command222 = makePictureButton("Command222", QStringLiteral("Delete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete"), Frame1);
-    Command333 = makePictureButton("Command333", QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView,
-                                   QStringLiteral("Report"), Frame1);
-    Command555 = makePictureButton("Command555", QStringLiteral("Close"), QStyle::SP_DialogCloseButton,
-                                   QStringLiteral("Close"), Frame1);
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"), Frame1);
+    Command444 = makeActionButton("Command444", Action::Clear, QStringLiteral("Clear"), Frame1);
+    Command222 = makeActionButton("Command222", Action::Delete, QStringLiteral("Delete"), Frame1);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), Frame1);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), Frame1);
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -114,7 +105,7 @@ void frmRes::buildDetails()
     captionedRow(fields, row, "LblRef", QStringLiteral("Ref #:"), Text5, Qt::AlignRight);
     captionedRow(fields, row, "LblRemarks", QStringLiteral("Remarks:"), text6, Qt::AlignTop | Qt::AlignRight);
     captionedRow(fields, row, "LblFromDate", QStringLiteral("From Date:"), sinceDate, Qt::AlignRight);
-    Text1->setMaximumWidth(90);
+    Text1->setMaximumWidth(TwipsToPixels(1350, this));
 
     auto* picture = new QVBoxLayout;
     picture->addWidget(Image1);
@@ -152,13 +143,12 @@ void frmRes::buildAllotment()
     Combo1->setEditable(true);   // an edited allotment is written into it
     Text8 = makeBox("Text8", Frame2);
     allottedDate = new DateEntrySet(app_, DateSetFor(DateSetKind::AllotmentFrom), Frame2);
-    cmdRef = makePictureButton("cmdRef", {}, QStyle::SP_BrowserReload, QStringLiteral("Refresh"), Frame2);
-    CmdAdd = makePictureButton("CmdAdd", {}, QStyle::SP_FileDialogNewFolder, QStringLiteral("Add Room/Shop"), Frame2);
+    cmdRef = makeActionButton("cmdRef", Action::Refresh, {}, Frame2);
+    CmdAdd = makeActionButton("CmdAdd", Action::Add, {}, Frame2, QStringLiteral("Add Room/Shop"));
     MSF = make<FlexGrid>("MSF", Frame2);
     MSF->setToolTip(QStringLiteral("Rooms/Shops of the renter"));
-    cmdDel = makePictureButton("cmdDel", {}, QStyle::SP_TrashIcon,
-                               QStringLiteral("Delete the selected room/shop from the Renter"), Frame2);
-    cmdEdt = makePictureButton("cmdEdt", {}, QStyle::SP_ArrowUp, QStringLiteral("Update the selected record"), Frame2);
+    cmdDel = makeActionButton("cmdDel", Action::Delete, {}, Frame2, QStringLiteral("Delete the selected room/shop from the Renter"));
+    cmdEdt = makeActionButton("cmdEdt", Action::Edit, {}, Frame2);
     cmdVac = makePictureButton("cmdVac", QStringLiteral("Vacate"), QStyle::SP_DialogCancelButton,
                                QStringLiteral("Vacate"), Frame2);
 
@@ -203,11 +193,7 @@ QWidget* frmRes::buildRenters()
     Text7 = makeBox("Text7", box);
     labelFor(Label3, Text7);
     auto* options = make<QWidget>("FrmOptions", box);   // the three options are one group
-    Option1 = make<QRadioButton>("Option1", QStringLiteral("All"), options);
-    Option2 = make<QRadioButton>("Option2", QStringLiteral("Active Only"), options);
-    Option3 = make<QRadioButton>("Option3", QStringLiteral("Non Active"), options);
-    Option2->setChecked(true);
-    activeFilter_ = ConditionOptions::onAct(Option1, Option2, Option3);
+    activeFilter_ = ConditionOptions::activeFilter(options);
     MSM = make<FlexGrid>("MSM", box);
     MSM->setToolTip(QStringLiteral("Renters"));
 
@@ -218,7 +204,7 @@ QWidget* frmRes::buildRenters()
     auto* search = new QHBoxLayout;
     search->addWidget(Label3);
     search->addWidget(Text7, 1);
-    search->addSpacing(20);
+    search->addSpacing(TwipsToPixels(300, this));
     search->addWidget(options);
     search->addStretch();
     auto* layout = new QVBoxLayout(box);

@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class ReportRegistry;
 class WanButtonPNG;
 
@@ -88,10 +87,7 @@ private:
     // the renters
     QLabel* Label3;             // "Search by Name:"
     QLineEdit* Text7;           // name search, Enter refills the grid
-    QRadioButton* Option1;      // "All"
-    QRadioButton* Option2;      // "Active Only"
-    QRadioButton* Option3;      // "Non Active"
-    ConditionOptions activeFilter_;   // the three options as conditions on Act
+    ConditionOptions activeFilter_;   // Option1 "All", Option2 "Active Only", Option3 "Non Active", on Act
     FlexGrid* MSM;              // renters
     // "Rooms/Shops Allotment"
     QGroupBox* Frame2;

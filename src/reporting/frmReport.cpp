@@ -55,7 +55,7 @@ frmReport::frmReport(AppContext& app, ReportRegistry& reports, QWidget* parent)
     buildRentTab();
     buildSummaryTab();
     buildExtraTab();
-    Command555 = makeButton("Command555", QStringLiteral("Close"), frmMn);
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"), frmMn);
     onClick(Command555, [this] { closeScreen(); });
 
     auto* inside = new QVBoxLayout(frmMn);
@@ -67,10 +67,7 @@ frmReport::frmReport(AppContext& app, ReportRegistry& reports, QWidget* parent)
     inside->addStretch();
     frmMn->setFixedWidth(TwipsToPixels(kFrameWidthTwips));
 
-    auto* root = new QHBoxLayout(this);
-    root->addStretch();
-    root->addWidget(frmMn);
-    root->addStretch();
+    centreFrame(this, frmMn);
     nameForAssistiveTech(this);
 
     guard([this] {
@@ -110,7 +107,7 @@ void frmReport::buildRentTab()
     toDate = new DateEntrySet(app_, DateSetFor(DateSetKind::ReportTo), tab);
     labelFor(Label1_0, fromDate->tPDt);
     labelFor(Label2, toDate->tPDt);
-    Command333 = makeButton("Command333", QStringLiteral("Report"), tab);
+    Command333 = makeActionButton("Command333", Action::Report, QStringLiteral("Report"), tab);
 
     auto* kinds = new QHBoxLayout(Frame1);
     kinds->addWidget(Option4);
@@ -180,7 +177,7 @@ void frmReport::buildSummaryTab()
     UpDown1Down->setArrowType(Qt::DownArrow);
     UpDown1Down->setToolTip(QStringLiteral("One share holder fewer"));
     UpDown1Down->setAutoRepeat(true);
-    WanButton1 = makeButton("WanButton1", QStringLiteral("Summary Report"), tab);
+    WanButton1 = makeActionButton("WanButton1", Action::Report, QStringLiteral("Summary Report"), tab);
 
     auto* arrows = new QVBoxLayout(UpDown1);
     arrows->setContentsMargins(0, 0, 0, 0);
@@ -223,7 +220,7 @@ void frmReport::buildExtraTab()
     Option7 = make<QRadioButton>("Option7", QStringLiteral("Positive Only"), Frame3);
     Option8 = make<QRadioButton>("Option8", QStringLiteral("Negative Balance"), Frame3);
     Option7->setChecked(true);
-    WanButton2 = makeButton("WanButton2", QStringLiteral("Balance Summary"), tab);
+    WanButton2 = makeActionButton("WanButton2", Action::Report, QStringLiteral("Balance Summary"), tab);
 
     auto* status = new QVBoxLayout(Frame2);
     for (QRadioButton* option : {Option1, Option2, Option3})

@@ -1,5 +1,7 @@
 #include "screenkit/ConditionOptions.h"
 
+#include "screenkit/Controls.h"
+
 #include <QRadioButton>
 
 void ConditionOptions::add(QRadioButton* option, const QString& piece)
@@ -24,11 +26,13 @@ std::vector<QRadioButton*> ConditionOptions::options() const
     return all;
 }
 
-ConditionOptions ConditionOptions::onAct(QRadioButton* all, QRadioButton* activeOnly, QRadioButton* nonActive)
+ConditionOptions ConditionOptions::activeFilter(QWidget* parent)
 {
     ConditionOptions options;
-    options.add(all, QStringLiteral(" "));
-    options.add(activeOnly, QStringLiteral(" and Act=-1"));
-    options.add(nonActive, QStringLiteral(" and Act=0 "));
+    options.add(named(new QRadioButton(QStringLiteral("All"), parent), "Option1"), QStringLiteral(" "));
+    options.add(named(new QRadioButton(QStringLiteral("Active Only"), parent), "Option2"),
+                QStringLiteral(" and Act=-1"));
+    options.add(named(new QRadioButton(QStringLiteral("Non Active"), parent), "Option3"), QStringLiteral(" and Act=0 "));
+    options.options()[1]->setChecked(true);
     return options;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QRadioButton;
+class QWidget;
 
 // Option buttons that each stand for one piece of a statement's condition
 // ("Vacant" RID=0, "Occupied" RID<>0; "All", "Active Only", "Non Active"):
@@ -17,8 +18,9 @@ public:
     QString piece() const;
     std::vector<QRadioButton*> options() const;
 
-    // "All", "Active Only", "Non Active" as conditions on the Act column.
-    static ConditionOptions onAct(QRadioButton* all, QRadioButton* activeOnly, QRadioButton* nonActive);
+    // "All", "Active Only" (checked) and "Non Active" made in `parent` as
+    // Option1, Option2 and Option3: conditions on the Act column.
+    static ConditionOptions activeFilter(QWidget* parent);
 
 private:
     std::vector<std::pair<QRadioButton*, QString>> options_;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,42 @@ WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle
     if (caption.isEmpty())
         b->setAccessibleName(tip);
     return b;
+}
+
+namespace {
+
+struct ActionLook {
+    QStyle::StandardPixmap picture;
+    const char* tip;
+};
+
+ActionLook lookOf(Action action)
+{
+    switch (action) {
+    case Action::Save: return {QStyle::SP_DialogSaveButton, "Save"};
+    case Action::Clear: return {QStyle::SP_DialogResetButton, "Clear"};
+    case Action::Edit: return {QStyle::SP_ArrowUp, "Update the selected record"};
+    case Action::Delete: return {QStyle::SP_TrashIcon, "Delete"};
+    case Action::Report: return {QStyle::SP_FileDialogDetailedView, "Report"};
+    case Action::Search: return {QStyle::SP_FileDialogContentsView, "Show the list"};
+    case Action::Refresh: return {QStyle::SP_BrowserReload, "Refresh"};
+    case Action::Add: return {QStyle::SP_FileDialogNewFolder, "Add"};
+    case Action::Browse: return {QStyle::SP_DirOpenIcon, "Browse"};
+    case Action::Run: return {QStyle::SP_MediaPlay, "Run"};
+    case Action::Confirm: return {QStyle::SP_DialogOkButton, "OK"};
+    case Action::Close: return {QStyle::SP_DialogCloseButton, "Close"};
+    }
+    return {QStyle::SP_CustomBase, ""};
+}
+
+}  // namespace
+
+WanButtonPNG* makeActionButton(const char* name, Action action, const QString& caption, QWidget* parent,
+                               const QString& tip)
+{
+    const ActionLook look = lookOf(action);
+    return makePictureButton(name, caption, look.picture, tip.isEmpty() ? QString::fromLatin1(look.tip) : tip,
+                             parent);
 }
 
 QLabel* makeValueField(const char* name, QWidget* parent)
@@ -109,6 +146,16 @@ QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent)
     pal.setColor(QPalette::WindowText, House::bandText);
     band->setPalette(pal);
     return band;
+}
+
+void centreFrame(QWidget* screen, QWidget* frame, int maxWidthTwips)
+{
+    if (maxWidthTwips > 0)
+        frame->setMaximumWidth(TwipsToPixels(maxWidthTwips, screen));
+    auto* root = new QHBoxLayout(screen);
+    root->addStretch();
+    root->addWidget(frame, maxWidthTwips > 0 ? 1 : 0);
+    root->addStretch();
 }
 
 void placeTwips(QWidget* w, int left, int top, int width, int height)

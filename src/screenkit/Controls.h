@@ -28,10 +28,31 @@ QLabel* makeCaption(const char* name, const QString& text, QWidget* parent = nul
 QLineEdit* makeBox(const char* name, QWidget* parent = nullptr);
 // A one-line box that masks what is typed.
 QLineEdit* makePasswordBox(const char* name, QWidget* parent = nullptr);
-// A button with a caption and no picture (makePictureButton adds one).
+// A button with a caption and no picture, for what is not a standard action
+// (opening a screen, a day back or forward).
 WanButtonPNG* makeButton(const char* name, const QString& caption, QWidget* parent = nullptr);
-// A picture button showing one of the desktop style's standard pictures; the
-// tooltip names it for the keyboard and for screen readers.
+
+// The standard actions of the screens; each has its one picture and tooltip.
+enum class Action {
+    Save,
+    Clear,     // empties the entry for a new one
+    Edit,      // loads the selected row to be changed
+    Delete,
+    Report,    // shows or prints a report
+    Search,    // lists what the criteria choose
+    Refresh,
+    Add,       // adds the entry to a list
+    Browse,    // chooses a file or folder
+    Run,       // carries out the screen's work (execute, apply, generate, back up)
+    Confirm,   // OK, log in, change
+    Close,
+};
+// A button of a standard action: the screen's own caption, the action's
+// picture, and the action's tooltip unless `tip` is given. A button with a
+// caption is announced by it; a picture alone, by its tooltip.
+WanButtonPNG* makeActionButton(const char* name, Action action, const QString& caption, QWidget* parent = nullptr,
+                               const QString& tip = {});
+// A picture button for a screen's own action that is no standard one.
 WanButtonPNG* makePictureButton(const char* name, const QString& caption, QStyle::StandardPixmap picture,
                                 const QString& tip, QWidget* parent = nullptr);
 // A one-line label for a text from the database (a name, an address): it
@@ -49,6 +70,10 @@ QLabel* makeValueField(const char* name, QWidget* parent);
 
 // The coloured band with a screen's heading.
 QLabel* makeTitleBand(const char* name, const QString& text, QWidget* parent = nullptr);
+
+// Lays the screen out as its content frame centred across its width: at most
+// `maxWidthTwips` wide, or at its own width when that is 0.
+void centreFrame(QWidget* screen, QWidget* frame, int maxWidthTwips = 0);
 
 // Places a widget by its position and size in twips, as the screens are drawn.
 void placeTwips(QWidget* w, int left, int top, int width, int height);

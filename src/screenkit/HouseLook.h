@@ -18,6 +18,21 @@ inline const QColor readOnlyBox{0xe4, 0xe7, 0xec};  // a box the user cannot typ
 inline const QColor ledgerDebit{0xc8, 0xf5, 0xc8};
 inline const QColor ledgerCredit{0xff, 0xd9, 0xa8};
 inline const QColor ledgerNewBalance{0xff, 0xff, 0xc0};
+// The business's name on the splash, the login and the dashboard.
+inline const QColor nameText{0x12, 0x2a, 0x4f};
+inline const QColor splashText{0x0b, 0x24, 0x6b};   // the address lines of the splash
+inline const QColor loginHeading{0xf2, 0xb7, 0x2e};
+// A warning or closing mark (the login's close box, the password title).
+inline const QColor alert{0xc8, 0x10, 0x2e};
+inline const QColor newPasswordBox{0xd8, 0xf5, 0xd0};   // the boxes of a new password
+inline const QColor pathText{0x00, 0x00, 0x8b};          // a folder shown on a settings screen
+inline const QColor workspace{0xf4, 0xf7, 0xfb};        // the main window behind its screens
+inline const QColor menuHighlight{0xff, 0xf2, 0x7a};    // the selected menu item, its text in `alert`
+inline const QColor disabledText{0x9a, 0x9a, 0x9a};
+inline const QColor separator{0xd0, 0xd0, 0xd0};
+// The bar of a ledger's balance, under its grid.
+inline const QColor balanceBar{0x1d, 0x7a, 0x35};
+inline const QColor balanceBarText{Qt::white};
 inline constexpr int captionPoints = 10;
 inline constexpr int titlePoints = 16;
 }  // namespace House

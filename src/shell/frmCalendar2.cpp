@@ -27,7 +27,7 @@ QLineEdit* makeDateBox(const char* name, int digits, const QString& role)
     box->setAlignment(Qt::AlignCenter);
     box->setAccessibleName(role);
     setPointFont(box, 20, true);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 1, u'0')) + 16);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 1, u'0')) + TwipsToPixels(240, box));
     return box;
 }
 
@@ -76,8 +76,8 @@ frmCalendar2::frmCalendar2(AppContext& app, QWidget* parent) : Screen(app, "frmC
     column->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
-    Command111 = makeButton("Command111", QStringLiteral("Save"));
-    Command555 = makeButton("Command555", QStringLiteral("Close"));
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"));
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"));
     buttons->addStretch();
     buttons->addWidget(Command111);
     buttons->addWidget(Command555);

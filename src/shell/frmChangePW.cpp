@@ -13,13 +13,6 @@
 #include <QLineEdit>
 #include <QScreen>
 
-namespace {
-
-const QColor kTitleRed(0xc8, 0x10, 0x2e);
-const QString kNewBoxBackground = QStringLiteral("#d8f5d0");   // the two boxes of the new password
-
-}  // namespace
-
 frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
     : Screen(app, "frmChangePW", QStringLiteral("Change Password"), parent)
 {
@@ -33,7 +26,7 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
     Label1 = makeCaption("Label1", QStringLiteral("Change Pass Word"));
     Label1->setAlignment(Qt::AlignCenter);
     setPointFont(Label1, 18, true);
-    setTextColour(Label1, kTitleRed);
+    setTextColour(Label1, House::alert);
     grid->addWidget(Label1, 0, 0, 1, 2);
 
     Label2 = makeCaption("Label2", QStringLiteral("Prev. Password"));
@@ -48,7 +41,7 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         box->setAlignment(Qt::AlignCenter);
         if (box != Text2)
-            box->setStyleSheet(QStringLiteral("background: %1;").arg(kNewBoxBackground));
+            box->setStyleSheet(QStringLiteral("background: %1;").arg(House::newPasswordBox.name()));
         KeyRule::selectAllOnFocus(box);
         labelFor(label, box);
         grid->addWidget(label, row, 0);
@@ -57,8 +50,8 @@ frmChangePW::frmChangePW(AppContext& app, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    Command4 = makeButton("Command4", QStringLiteral("Change"));
-    Command5 = makeButton("Command5", QStringLiteral("Close"));
+    Command4 = makeActionButton("Command4", Action::Confirm, QStringLiteral("Change"));
+    Command5 = makeActionButton("Command5", Action::Close, QStringLiteral("Close"));
     buttons->addStretch();
     buttons->addWidget(Command4);
     buttons->addWidget(Command5);

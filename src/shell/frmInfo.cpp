@@ -73,14 +73,14 @@ frmInfo::frmInfo(AppContext& app, std::function<void()> changed, QWidget* parent
     ImgMono->setScaledContents(true);
     ImgMono->setFrameShape(QFrame::Box);
     ImgMono->setAccessibleName(QStringLiteral("Monogram"));
-    Command9 = makeButton("Command9", QStringLiteral("Browse..."));
+    Command9 = makeActionButton("Command9", Action::Browse, QStringLiteral("Browse..."));
     mono->addWidget(ImgMono, 0, Qt::AlignHCenter);
     mono->addWidget(Command9, 0, Qt::AlignHCenter);
     grid->addWidget(Frame23, r, 1, 1, 1, Qt::AlignLeft);
 
     auto* buttons = new QHBoxLayout;
-    Command111 = makeButton("Command111", QStringLiteral("Save"));
-    Command555 = makeButton("Command555", QStringLiteral("Close"));
+    Command111 = makeActionButton("Command111", Action::Save, QStringLiteral("Save"));
+    Command555 = makeActionButton("Command555", Action::Close, QStringLiteral("Close"));
     buttons->addStretch();
     buttons->addWidget(Command111);
     buttons->addWidget(Command555);

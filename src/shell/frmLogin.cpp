@@ -14,9 +14,6 @@
 
 namespace {
 
-const QColor kNameBlue(0x12, 0x2a, 0x4f);
-const QColor kLoginGold(0xf2, 0xb7, 0x2e);
-
 QLabel* makePicture(const char* name, const QString& file, QWidget* parent)
 {
     auto* picture = named(new QLabel(parent), name);
@@ -38,7 +35,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     Shape1 = make<QLabel>("Shape1", this);
     Shape1->setStyleSheet(QStringLiteral("background: white;"));
     Label4 = makeTextLine("Label4", Qt::AlignLeft, 22, true, this);
-    setTextColour(Label4, kNameBlue);
+    setTextColour(Label4, House::nameText);
     Image2 = makePicture("Image2", QStringLiteral("tower.png"), this);
     Image3 = makePicture("Image3", QStringLiteral("strip.png"), this);
 
@@ -48,7 +45,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     Label7 = makeCaption("Label7", QStringLiteral("X"), FrmMn);
     Label7->setToolTip(QStringLiteral("Close"));
     Label7->setAlignment(Qt::AlignCenter);
-    Label7->setStyleSheet(QStringLiteral("background: #c8102e; color: white; font-weight: bold;"));
+    Label7->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold;").arg(House::alert.name()));
     placeTwips(Label7, 0, 0, 330, 330);
 
     Label1 = makeCaption("Label1", QStringLiteral("Tenora"), FrmMn);
@@ -59,7 +56,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     Label6 = makeCaption("Label6", QStringLiteral("Login"), FrmMn);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setPointFont(Label6, 16, true);
-    setTextColour(Label6, kLoginGold);
+    setTextColour(Label6, House::loginHeading);
     placeTwips(Label6, 600, 1000, 3000, 500);
 
     Label3 = makeCaption("Label3", QStringLiteral("Password:"), FrmMn);
@@ -74,7 +71,7 @@ frmLogin::frmLogin(AppContext& app, std::function<void()> loggedIn, std::functio
     placeTwips(Text1, 2400, 1700, 3600, 450);
     labelFor(Label3, Text1);
 
-    Command1 = makeButton("Command1", QStringLiteral("&Login"), FrmMn);
+    Command1 = makeActionButton("Command1", Action::Confirm, QStringLiteral("&Login"), FrmMn);
     placeTwips(Command1, 2400, 2400, 1800, 500);
 
     Image4 = make<ClickLabel>("Image4", FrmMn);

@@ -22,16 +22,19 @@
 namespace {
 
 // White bar, yellow highlight, red text on the selected item.
-const char* const menuStyle =
-    "QMenuBar { background: white; }"
-    "QMenuBar::item { padding: 4px 10px; background: transparent; }"
-    "QMenuBar::item:selected { background: #fff27a; color: #c8102e; }"
-    "QMenuBar::item:disabled { color: #9a9a9a; }"
-    "QMenu { background: white; border: 1px solid #9a9a9a; }"
-    "QMenu::item { padding: 5px 28px 5px 22px; }"
-    "QMenu::item:selected { background: #fff27a; color: #c8102e; }"
-    "QMenu::item:disabled { color: #9a9a9a; }"
-    "QMenu::separator { height: 1px; background: #d0d0d0; margin: 3px 6px; }";
+QString menuStyle()
+{
+    return QStringLiteral("QMenuBar { background: white; }"
+                          "QMenuBar::item { padding: 4px 10px; background: transparent; }"
+                          "QMenuBar::item:selected { background: %1; color: %2; }"
+                          "QMenuBar::item:disabled { color: %3; }"
+                          "QMenu { background: white; border: 1px solid %3; }"
+                          "QMenu::item { padding: 5px 28px 5px 22px; }"
+                          "QMenu::item:selected { background: %1; color: %2; }"
+                          "QMenu::item:disabled { color: %3; }"
+                          "QMenu::separator { height: 1px; background: %4; margin: 3px 6px; }")
+        .arg(House::menuHighlight.name(), House::alert.name(), House::disabledText.name(), House::separator.name());
+}
 
 }  // namespace
 
@@ -57,7 +60,7 @@ void frmMD::buildFrame()
 
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDI"));
-    mdi_->setBackground(QColor(0xf4, 0xf7, 0xfb));
+    mdi_->setBackground(House::workspace);
     setCentralWidget(mdi_);
     screens_ = new ScreenRegistry(mdi_, this);
     reports_ = std::make_unique<ReportRegistry>(app_);
@@ -70,7 +73,7 @@ std::function<void()> frmMD::opener(const QString& name, OpenHow how)
 
 void frmMD::buildMenus()
 {
-    menuBar()->setStyleSheet(QString::fromLatin1(menuStyle));
+    menuBar()->setStyleSheet(menuStyle());
     const auto menu = [this](const char* name, const QString& title) {
         QMenu* m = menuBar()->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));

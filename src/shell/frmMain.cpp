@@ -15,12 +15,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace {
-
-const QColor kNameBlue(0x12, 0x2a, 0x4f);
-
-}  // namespace
-
 frmMain::frmMain(AppContext& app, ShellActions actions, QWidget* parent)
     : Screen(app, "frmMain", QStringLiteral("Main"), parent), actions_(std::move(actions))
 {
@@ -60,7 +54,7 @@ void frmMain::buildBanner()
     Label3 = makeTextLine("Label3", Qt::AlignLeft, 12, false, Banner);
     placeTwips(Label3, 2850, 1700, 8300, 450);
     for (QLabel* line : {Label1, Label2, Label3})
-        setTextColour(line, kNameBlue);
+        setTextColour(line, House::nameText);
 }
 
 void frmMain::buildButtons()

@@ -11,12 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-const QColor kDarkBlue(0x0b, 0x24, 0x6b);
-
-}  // namespace
-
 frmStart::frmStart(AppContext& app, std::function<void()> showLogin, QWidget* parent)
     : Screen(app, "frmStart", QString(), parent), showLogin_(std::move(showLogin))
 {
@@ -36,7 +30,7 @@ frmStart::frmStart(AppContext& app, std::function<void()> showLogin, QWidget* pa
     Label4->setAlignment(Qt::AlignCenter);
     placeTwips(Label4, 900, 1150, 1300, 1300);
     setPointFont(Label4, 16, true);
-    setTextColour(Label4, QColor(0x12, 0x2a, 0x4f));
+    setTextColour(Label4, House::nameText);
 
     Label6 = makeTextLine("Label6", Qt::AlignRight, 18, true, this);
     placeTwips(Label6, 3400, 300, 4980, 600);
@@ -45,7 +39,7 @@ frmStart::frmStart(AppContext& app, std::function<void()> showLogin, QWidget* pa
     Label9 = makeTextLine("Label9", Qt::AlignRight, 10, false, this);
     placeTwips(Label9, 3400, 1260, 4980, 360);
     for (QLabel* line : {Label6, Label8, Label9})
-        setTextColour(line, kDarkBlue);
+        setTextColour(line, House::splashText);
 
     Label1 = makeCaption("Label1", QString(), this);
     placeTwips(Label1, 300, 4300, 1400, 400);

@@ -1,5 +1,6 @@
 #include "shell/frmabout.h"
 
+#include "data/Twips.h"
 #include "input/KeyRules.h"
 #include "input/WanButtonPNG.h"
 #include "screenkit/HouseLook.h"
@@ -21,7 +22,7 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     column->setContentsMargins(0, 0, 0, 12);
     Image1 = make<QLabel>("Image1");
     Image1->setPixmap(housePicture(QStringLiteral("about.png")));
-    Image1->setFixedSize(400, 100);
+    Image1->setFixedSize(TwipsToPixels(6000, this), TwipsToPixels(1500, this));
     Image1->setScaledContents(true);
     Label1 = makeCaption("Label1", QStringLiteral("Tenora System"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -37,7 +38,7 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     // A long path loses its middle, never its ends; the tip shows it whole.
     Database->setText(QStringLiteral("Database :\n")
                       + QFontMetrics(Database->font()).elidedText(file, Qt::ElideMiddle, 380));
-    Command1 = makeButton("Command1", QStringLiteral("OK"));
+    Command1 = makeActionButton("Command1", Action::Confirm, QStringLiteral("OK"));
     column->addWidget(Image1);
     column->addWidget(Label1);
     column->addWidget(Label2);
@@ -48,5 +49,5 @@ frmabout::frmabout(AppContext& app, QWidget* parent) : Screen(app, "frmabout", Q
     KeyRule::buttonKeys(Command1);
     escapeCloses();
     setFocusProxy(Command1);
-    fixedWindow(400, 290);
+    fixedWindow(TwipsToPixels(6000, this), TwipsToPixels(4350, this));
 }
