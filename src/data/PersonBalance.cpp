@@ -8,7 +8,8 @@
 // balance; the second turns the numbers positive. Rows already right are not
 // written (a new latest entry rewrites one row), and no row ever takes a
 // number another row of the person still holds, so a unique key on
-// (SID, SNO) would hold throughout.
+// (SID, SNO) would hold throughout. Amounts take cents, so the running
+// balance is kept to the cent, not to the whole number.
 void RecalcPersonBalance(Database& db, qint64 firstNumber, qint64 person)
 {
     Transaction tx(db);
@@ -16,7 +17,7 @@ void RecalcPersonBalance(Database& db, qint64 firstNumber, qint64 person)
                      "WITH ordered AS ("
                      " SELECT rowid AS rid,"
                      "  ROW_NUMBER() OVER w AS n,"
-                     "  SUM(ROUND(IFNULL(AmtDue,0) - IFNULL(AmtPaid,0))) OVER (w ROWS UNBOUNDED PRECEDING) AS b"
+                     "  ROUND(SUM(IFNULL(AmtDue,0) - IFNULL(AmtPaid,0)) OVER (w ROWS UNBOUNDED PRECEDING), 2) AS b"
                      " FROM PersonalAcc WHERE SID = ?"
                      " WINDOW w AS (ORDER BY Dat, SNO, rowid))"
                      " UPDATE PersonalAcc SET SNO = -(ordered.n + ? - 1), Balance = ordered.b"

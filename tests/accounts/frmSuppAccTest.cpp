@@ -99,6 +99,19 @@ TEST_F(PersonLedger, AnEarlierEntryIsRenumberedFirstAndEveryBalanceFollows)
     EXPECT_EQ(label("Label7"), "1");
 }
 
+// Amounts take cents: the running balance keeps them, as the New Bal box showed.
+TEST_F(PersonLedger, CentsStayInEveryRunningBalance)
+{
+    lookUp("1");
+    enter(5, "Goods on credit", "1500.5", "0");
+    enter(6, "Paid cash", "0", "0.25");
+    enter(7, "Small goods", "0.1", "0");
+    EXPECT_EQ(rows(1), QStringList({"1 1405-01-05 Goods on credit 1500.5", "2 1405-01-06 Paid cash 1500.25",
+                                    "3 1405-01-07 Small goods 1500.35"}));
+    EXPECT_EQ(stored(1), 1500.35);
+    EXPECT_EQ(column("MSCD", 6), QStringList({"1500.35", "1500.25", "1500.5"}));
+}
+
 TEST_F(PersonLedger, EntriesOfOneDateKeepTheirOrder)
 {
     lookUp("1");
