@@ -199,6 +199,8 @@ bool Database::open(const QString& path)
         db_.close();
         return false;
     }
+    // Temporary tables (a long report's copy of its rows) go to a file, never all in memory.
+    probe.exec(QStringLiteral("PRAGMA temp_store = FILE"));
     struct stat st {};
     if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
         openedDevice_ = quint64(st.st_dev);

@@ -169,6 +169,7 @@ TEST_F(PreviewPdf, EachPreviewReadsItsOwnCopyOfItsRowsUntilItIsClosed)
     };
     ReportPreview& rent = rentPreview(3000);
     ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(t.app().db.select("pragma temp_store").value(0, 0).toInt(), 1);   // in a file
     ASSERT_TRUE(ShowReport(reports, reports.layout("rptPerson"),
                            "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
     ASSERT_EQ(copies().size(), 2);
