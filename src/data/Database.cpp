@@ -199,8 +199,10 @@ bool Database::open(const QString& path)
         db_.close();
         return false;
     }
-    // Temporary tables (a long report's copy of its rows) go to a file, never all in memory.
+    // Temporary tables (a long report's copy of its rows) go to a file, never
+    // all in memory, and the file gives its room back as they are dropped.
     probe.exec(QStringLiteral("PRAGMA temp_store = FILE"));
+    probe.exec(QStringLiteral("PRAGMA temp.auto_vacuum = FULL"));
     struct stat st {};
     if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
         openedDevice_ = quint64(st.st_dev);

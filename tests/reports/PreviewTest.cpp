@@ -181,16 +181,18 @@ TEST_F(PreviewPdf, EachPreviewReadsItsOwnCopyOfItsRowsUntilItIsClosed)
     EXPECT_TRUE(t.messages().shown.empty());
     EXPECT_EQ(rent.pageModel(rent.pageCount(), rent.pageCount()).withText("Row 3000").size(), 1u);
 
+    // Each copy goes with its preview, and gives its room in the file back.
     const QStringList both = copies();
+    const int pages = t.app().db.select("pragma temp.page_count").value(0, 0).toInt();
+    rent.close();
+    EXPECT_FALSE(rent.isVisible());
+    EXPECT_EQ(copies(), QStringList{both.last()});
+    EXPECT_LT(t.app().db.select("pragma temp.page_count").value(0, 0).toInt(), pages / 4);
     persons.close();
-    EXPECT_FALSE(persons.isVisible());
-    EXPECT_EQ(copies(), QStringList{both.first()});
-    ASSERT_TRUE(ShowReport(reports, reports.layout("rptPerson"),
-                           "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
-    EXPECT_EQ(copies().size(), 2);
-    EXPECT_FALSE(persons.pageModel().withText("Nasir").empty());
-    persons.close();
-    EXPECT_EQ(copies(), QStringList{both.first()});
+    EXPECT_TRUE(copies().isEmpty());
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptRentRep"), kRent));
+    EXPECT_EQ(&rent, reports.existingPreview("rptRentRep"));
+    EXPECT_EQ(copies().size(), 1);
 
     // With the connection opened again the copy is gone: the statement reads the rows.
     const int middle = rent.pageCount() / 2;
