@@ -136,7 +136,7 @@ sqlite3* Database::handle() const
 qint64 Database::changeCount() const
 {
     sqlite3* h = handleOf(db_);
-    return h ? sqlite3_total_changes64(h) : -1;
+    return h ? sqlite3_total_changes64(h) - temporaryChanges_ : -1;
 }
 
 bool Database::inTransaction() const
@@ -199,6 +199,10 @@ bool Database::open(const QString& path)
         db_.close();
         return false;
     }
+    // Temporary tables (a long report's copy of its rows) go to a file, never
+    // all in memory, and the file gives its room back as they are dropped.
+    probe.exec(QStringLiteral("PRAGMA temp_store = FILE"));
+    probe.exec(QStringLiteral("PRAGMA temp.auto_vacuum = FULL"));
     struct stat st {};
     if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
         openedDevice_ = quint64(st.st_dev);
@@ -218,6 +222,7 @@ void Database::close()
 {
     if (db_.isValid() && db_.isOpen())
         db_.close();
+    temporaryChanges_ = 0;   // a new connection counts from nothing
 }
 
 bool Database::reopen()
@@ -339,6 +344,22 @@ void Database::eachRow(const QString& sql, const std::function<void(sqlite3_stmt
         onRow(raw);
     if (rc != SQLITE_DONE)
         throw DbError(describeRaw(h, rc, "Unable to fetch row"), sql);
+}
+
+qint64 Database::execTemporary(const QString& sql)
+{
+    requireOpen(sql);
+    sqlite3* h = handleOf(db_);
+    const qint64 before = sqlite3_total_changes64(h);
+    // Whatever it wrote before a failure is left out too.
+    struct LeftOut {
+        Database& db;
+        sqlite3* h;
+        qint64 before;
+        ~LeftOut() { db.temporaryChanges_ += sqlite3_total_changes64(h) - before; }
+    } leftOut{*this, h, before};
+    eachRow(sql, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+    return sqlite3_total_changes64(h) - before;
 }
 
 std::unique_ptr<Database::Cursor> Database::cursor(const QString& sql)

@@ -30,6 +30,7 @@ public:
     bool isOpen() const;
     // Rows changed through this connection since it was opened: a reader can
     // tell whether what it read is still what the books hold.
+    // Writes to the connection's own temporary tables are left out.
     qint64 changeCount() const;
     QString path() const { return path_; }
     QString lastError() const { return lastError_; }
@@ -41,6 +42,11 @@ public:
     // Runs a statement and lets `read` step through its rows, for results
     // too large to hold as a ResultSet. Throws DbError on failure.
     void selectEach(const QString& sql, const std::function<void(QSqlQuery&)>& read);
+    // Runs a statement that writes only the connection's own temporary
+    // tables (a reader's copy of rows): it changes nothing of the books, so
+    // changeCount() leaves its rows out. Returns the rows it wrote. Throws
+    // DbError.
+    qint64 execTemporary(const QString& sql);
     // Runs a statement with positional parameters (already in SQLite's dialect).
     // Returns the rowid of an inserted row.
     qint64 execBound(const QString& sqliteSql, const QVariantList& params);
@@ -117,6 +123,7 @@ private:
     void installBusyHandler();
 
     int busyWaitMs_ = 5000;
+    qint64 temporaryChanges_ = 0;   // of this connection, left out of changeCount()
     bool waitCursorShown_ = false;   // set by the busy handler, undone after the statement
 
     // The file the connection opened (device, inode): the one compaction may replace.

@@ -196,7 +196,8 @@ QStringList PageTexts(const PageModel& model)
 } // namespace
 
 // A long ledger prints page by page the texts it always has, whichever pages
-// are asked for.
+// are asked for: read from the copy of its rows made with the report, which
+// later changes of the books do not reach (the preview refuses its pages then).
 TEST_F(ReportTest, ALongRentReportPrintsTheSameTextsOnEveryPage)
 {
     t.exec("delete from MonthRec");
@@ -224,7 +225,8 @@ TEST_F(ReportTest, ALongRentReportPrintsTheSameTextsOnEveryPage)
     // A page asked for alone prints what it prints among the others.
     ReportDocument document(layout, DefaultPageLayout(), RenderOptions{QDate(2026, 12, 10)});
     ASSERT_EQ(document.pageCount(), kLongReportPages);
-    for (int page : {1, 2, kLongReportPages / 2, kLongReportPages}) {
+    t.exec("update MonthRec set Details='changed', Due=1");
+    for (int page : {kLongReportPages, 1, 2, kLongReportPages / 2, kLongReportPages - 1}) {
         SCOPED_TRACE(page);
         PageModel one;
         one.texts = all.onPage(page);

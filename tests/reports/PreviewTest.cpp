@@ -156,6 +156,57 @@ TEST_F(PreviewPdf, AfterTheBooksChangeThePreviewAsksForTheReportAgain)
     EXPECT_EQ(preview.currentPage(), preview.pageCount());
 }
 
+// A report's rows are read from a copy of its own in the connection's
+// temporary tables: made without changing the books, gone with its preview.
+TEST_F(PreviewPdf, EachPreviewReadsItsOwnCopyOfItsRowsUntilItIsClosed)
+{
+    auto copies = [&] {
+        QStringList names;
+        const ResultSet tables = t.app().db.select("select name from sqlite_temp_master where type='table'");
+        for (int r = 0; r < tables.rowCount(); ++r)
+            names << tables.value(r, 0).toString();
+        return names;
+    };
+    ReportPreview& rent = rentPreview(3000);
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(t.app().db.select("pragma temp_store").value(0, 0).toInt(), 1);   // in a file
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptPerson"),
+                           "Select SID,SName,Positions,Contact,RegNo,Balance from Persons order by SID"));
+    ASSERT_EQ(copies().size(), 2);
+    ReportPreview& persons = *reports.existingPreview("rptPerson");
+
+    // The other report's copy is no change of the books.
+    rent.findChild<QAction*>("actLast")->trigger();
+    EXPECT_EQ(rent.currentPage(), rent.pageCount());
+    EXPECT_TRUE(t.messages().shown.empty());
+    EXPECT_EQ(rent.pageModel(rent.pageCount(), rent.pageCount()).withText("Row 3000").size(), 1u);
+
+    // Each copy goes with its preview, and gives its room in the file back.
+    const QStringList both = copies();
+    const int pages = t.app().db.select("pragma temp.page_count").value(0, 0).toInt();
+    rent.close();
+    EXPECT_FALSE(rent.isVisible());
+    EXPECT_EQ(copies(), QStringList{both.last()});
+    EXPECT_LT(t.app().db.select("pragma temp.page_count").value(0, 0).toInt(), pages / 4);
+    persons.close();
+    EXPECT_TRUE(copies().isEmpty());
+    ASSERT_TRUE(ShowReport(reports, reports.layout("rptRentRep"), kRent));
+    EXPECT_EQ(&rent, reports.existingPreview("rptRentRep"));
+    EXPECT_EQ(copies().size(), 1);
+
+    // With the connection opened again the copy is gone: the statement reads the rows.
+    const int middle = rent.pageCount() / 2;
+    const PageModel before = rent.pageModel(middle, middle);
+    ASSERT_FALSE(before.texts.empty());
+    rent.pageModel(rent.pageCount(), rent.pageCount());   // the rows kept from the last two reads are others
+    rent.pageModel(1, 1);
+    ASSERT_TRUE(t.app().db.reopen());
+    const PageModel after = rent.pageModel(middle, middle);
+    ASSERT_EQ(after.texts.size(), before.texts.size());
+    for (size_t i = 0; i < after.texts.size(); ++i)
+        EXPECT_EQ(after.texts[i].text, before.texts[i].text);
+}
+
 TEST_F(PreviewPdf, ACancelledOrUnwritableSaveLeavesNoFile)
 {
     struct Case {

@@ -128,14 +128,27 @@ int main(int argc, char** argv)
     const qint64 filledMs = timer.elapsed();
     const int rows = layout->data().rows().rowCount();
     if (args.isSet(QStringLiteral("preview"))) {
-        // As the preview window takes it: laid out, its first and last pages painted.
+        // As the preview window takes it: laid out and its first page painted;
+        // then the page turns, each timed alone: the last page, a page a hundred
+        // before it (beyond the rows kept from the layout), and the one before that.
         ReportPreview& preview = reports.preview(*layout);
         preview.refresh();
+        const qint64 laidOutMs = timer.elapsed();
         if (args.isSet(QStringLiteral("picture")))
             preview.pagePicture(1, 1240).save(args.value(QStringLiteral("picture")));
+        QElapsedTimer turn;
+        turn.start();
         preview.showPage(preview.pageCount());
-        std::fprintf(stderr, "%s: %d rows, %d pages in the preview; query %lld ms, total %lld ms\n",
-                     qPrintable(layout->name()), rows, preview.pageCount(), filledMs, timer.elapsed());
+        const qint64 lastMs = turn.restart();
+        preview.showPage(preview.pageCount() - 100);
+        const qint64 farMs = turn.restart();
+        preview.showPage(preview.pageCount() - 101);
+        const qint64 backMs = turn.elapsed();
+        std::fprintf(stderr,
+                     "%s: %d rows, %d pages in the preview; query %lld ms, laid out %lld ms, last page %lld ms, "
+                     "a hundred pages back %lld ms, one more back %lld ms, total %lld ms\n",
+                     qPrintable(layout->name()), rows, preview.pageCount(), filledMs, laidOutMs, lastMs, farMs, backMs,
+                     timer.elapsed());
         return 0;
     }
     ReportDocument document(*layout, DefaultPageLayout(), RenderOptions{app.clock->today()});

@@ -5,6 +5,7 @@
 #include "reports/engine/ReportRenderer.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -191,6 +192,18 @@ void ReportPreview::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (fit_ != Fit::Zoom)
         repaintPage();
+}
+
+// A closed preview lets its pages and their rows go (with them the copy a
+// long report reads its pages from): the report is made again to be shown.
+void ReportPreview::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    document_.reset();
+    allPages_.reset();
+    layout_.setData(ReportData());
 }
 
 void ReportPreview::showPageNumber()

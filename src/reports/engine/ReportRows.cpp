@@ -17,15 +17,53 @@ constexpr int kWindow = 1024;         // rows of a streamed window: more than a 
 
 // The two windows last read (a page laid out across their seam is painted
 // without reading again) and the statement, open while a Reading lives.
+// The rows are read from a copy in a temporary table of the connection,
+// numbered by their rowid, so a window anywhere in the report costs what a
+// window at its start does; without the copy, from the statement run again.
 struct ReportRows::Stream {
     Database* db = nullptr;
     QString sql;
+    QString copy;   // the temporary table, empty when there is none
     std::unique_ptr<Database::Cursor> cursor;
     int cursorRow = 0;   // the row the cursor's next step reads
     int readings = 0;
     ReportRows window[2];
     int windowStart[2] = {0, 0};
     int latest = 0;   // the window read last
+
+    ~Stream()
+    {
+        cursor.reset();   // a table being read cannot be dropped
+        dropCopy();
+    }
+    void dropCopy()
+    {
+        if (copy.isEmpty())
+            return;
+        try {
+            if (db->isOpen())
+                db->exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + copy);
+        } catch (const DbError&) {
+            // Goes with the connection.
+        }
+        copy.clear();
+    }
+    // Copies the statement's rows in their order, rowid 1 the first; the number of rows.
+    qint64 copyRows(int columns)
+    {
+        static int made = 0;
+        copy = QStringLiteral("report_rows_%1").arg(++made);
+        QStringList names;
+        for (int c = 0; c < columns; ++c)
+            names << QStringLiteral("c%1").arg(c);
+        // Columns without a type keep each value as the statement gave it.
+        db->exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(copy, names.join(u',')));
+        const qint64 rows = db->execTemporary(QStringLiteral("INSERT INTO temp.%1 %2").arg(copy, sql));
+        const ResultSet last = db->select(QStringLiteral("SELECT max(rowid) FROM temp.") + copy);
+        if (last.value(0, 0).toLongLong() != rows)
+            throw DbError(QStringLiteral("The rows were not copied in order."), sql);
+        return rows;
+    }
 };
 
 ReportRows::ReportRows() = default;
@@ -56,6 +94,14 @@ ReportRows ReportRows::streamed(Database& db, const QString& sql, const QStringL
     for (ReportRows& w : rows.stream_->window) {
         w.columns_ = columns;
         w.boolColumns_ = boolColumns;
+    }
+    Stream& s = *rows.stream_;
+    try {
+        rows.rows_ = int(s.copyRows(int(columns.size())));
+        return rows;
+    } catch (const DbError&) {
+        // A statement that cannot be copied (or no room for the copy) is run again for each window.
+        s.dropCopy();
     }
     const auto cursor = db.cursor(sql);
     while (cursor->next())
@@ -92,6 +138,17 @@ const ReportRows& ReportRows::windowOf(int row) const
     s.windowStart[into] = row;
     s.latest = into;
     try {
+        if (!s.copy.isEmpty() && (!s.cursor || s.cursorRow > row || s.cursorRow + kWindow < row)) {
+            s.cursor.reset();
+            try {
+                s.cursor = s.db->cursor(QStringLiteral("SELECT * FROM temp.%1 WHERE rowid > %2 ORDER BY rowid")
+                                            .arg(s.copy)
+                                            .arg(row));
+                s.cursorRow = row;
+            } catch (const DbError&) {
+                s.copy.clear();   // gone with a connection opened again: the statement still reads the rows
+            }
+        }
         if (!s.cursor || s.cursorRow > row) {
             s.cursor.reset();
             s.cursor = s.db->cursor(s.sql);

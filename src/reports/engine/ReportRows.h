@@ -25,9 +25,11 @@ public:
 
     // Reads every row of an executed query, one at a time.
     static ReportRows read(QSqlQuery& query);
-    // The rows of `sql` in its own order, counted now and read when asked
-    // for. The statement is run again to read them: its order must not
-    // depend on chance (ties in its ORDER BY). Throws DbError.
+    // The rows of `sql` in its own order, copied now into a temporary table
+    // of the connection (dropped with the rows) and read from it by their
+    // number when asked for. When the copy cannot be made or is gone, the
+    // statement is run again to read them: its order must not depend on
+    // chance (ties in its ORDER BY). Throws DbError.
     static ReportRows streamed(Database& db, const QString& sql, const QStringList& columns,
                                const std::vector<bool>& boolColumns);
     bool isStreamed() const { return stream_ != nullptr; }
